@@ -1,0 +1,24 @@
+#include "app/calculate_button.h"
+
+CalculateButton::CalculateButton(QWidget* parent, const QString& name, const form::Twips& place,
+                                 const QPixmap& pixmap)
+    : form::Picture(parent, name, place, pixmap) {
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &Picture::mouseDown, this, [this] {
+        if (pressed_) {
+            return;
+        }
+        pressed_ = true;
+        setTop(top() + kPressOffsetTwips);
+        setLeft(left() + kPressOffsetTwips);
+    });
+    connect(this, &Picture::mouseUp, this, [this] {
+        if (!pressed_) {
+            return;
+        }
+        pressed_ = false;
+        setTop(top() - kPressOffsetTwips);
+        setLeft(left() - kPressOffsetTwips);
+    });
+    connect(this, &Picture::clicked, this, &CalculateButton::activated);
+}

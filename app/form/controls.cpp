@@ -1,0 +1,248 @@
+#include "app/form/controls.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace form {
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QString ElementName(const QString& array, int index) {
+    return array + QLatin1Char('_') + QString::number(index);
+}
+
+// --- TextBox ---------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent, const QString& name, const Twips& place, const FontSpec& font,
+                 QColor textColor, QColor background, int maxLength)
+    : QLineEdit(parent), place_(place) {
+    setObjectName(name);
+    setGeometry(ToPixels(place));
+    setFont(MakeFont(font));
+    setAlignment(Qt::AlignCenter);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, textColor);
+    p.setColor(QPalette::Base, background);
+    setPalette(p);
+    if (maxLength > 0) {
+        setMaxLength(maxLength);
+    }
+    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+}
+
+void TextBox::write(const QString& text) {
+    const QString kept = text.left(maxLength());
+    if (kept == this->text()) {
+        emit changed();  // QLineEdit stays silent for an unchanged text
+    } else {
+        setText(kept);
+    }
+}
+
+void TextBox::moveLeftTo(double leftTwips) {
+    place_.left = leftTwips;
+    setGeometry(ToPixels(place_));
+}
+
+// --- Label -----------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
+             const FontSpec& font, QColor textColor, Qt::Alignment alignment)
+    : QLabel(parent), place_(place) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(alignment | Qt::AlignTop);
+    setFont(MakeFont(font));
+    if (textColor.isValid()) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, textColor);
+        setPalette(p);
+    }
+    setText(caption);
+    setGeometry(ToPixels(place));
+    // Moves over a label go on to the page and the tab control.
+    setMouseTracking(true);
+}
+
+// --- Picture ---------------------------------------------------------------
+
+Picture::Picture(QWidget* parent, const QString& name, const Twips& place, const QPixmap& pixmap)
+    : QWidget(parent),
+      pixmap_(pixmap),
+      left_(static_cast<float>(place.left)),
+      top_(static_cast<float>(place.top)),
+      width_(static_cast<float>(place.width)),
+      height_(static_cast<float>(place.height)) {
+    setObjectName(name);
+    setMouseTracking(true);
+    this->place();
+}
+
+void Picture::setLeft(float twips) {
+    left_ = twips;
+    place();
+}
+
+void Picture::setTop(float twips) {
+    top_ = twips;
+    place();
+}
+
+void Picture::place() {
+    setGeometry(ToPixels({left_, top_, width_, height_}));
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pixmap_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button());
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit mouseDown(event->button());
+    emit doubleClicked();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    // Read where the release lies before the handlers move the picture.
+    const bool over = rect().contains(event->position().toPoint());
+    emit mouseUp(event->button());
+    if (over && event->button() == Qt::LeftButton) {
+        emit clicked();
+    }
+}
+
+// --- ScrollBar -------------------------------------------------------------
+
+ScrollBar::ScrollBar(QWidget* parent, const QString& name, const Twips& place)
+    : QScrollBar(Qt::Horizontal, parent) {
+    setObjectName(name);
+    setGeometry(ToPixels(place));
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (!isSliderDown()) {
+            emit changed();
+        }
+    });
+    connect(this, &QScrollBar::sliderMoved, this, &ScrollBar::scrolled);
+    connect(this, &QScrollBar::sliderReleased, this, &ScrollBar::changed);
+}
+
+// --- Line ------------------------------------------------------------------
+
+Line::Line(QWidget* parent, const QString& name, float x1, float y1, float x2, float y2,
+           QColor color)
+    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(color) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    place();
+}
+
+void Line::setX1(float twips) {
+    x1_ = twips;
+    place();
+}
+
+void Line::setX2(float twips) {
+    x2_ = twips;
+    place();
+}
+
+void Line::place() {
+    // One pixel wide, covering both end points.
+    const int left = PixelEdge(std::min(x1_, x2_));
+    const int top = PixelEdge(std::min(y1_, y2_));
+    const int right = PixelEdge(std::max(x1_, x2_));
+    const int bottom = PixelEdge(std::max(y1_, y2_));
+    setGeometry(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+}
+
+LineArray::LineArray(QString name, Line* first) : name_(std::move(name)) {
+    lines_.push_back(first);
+}
+
+Line* LineArray::create(int index) {
+    if (index < static_cast<int>(lines_.size())) {
+        return lines_[static_cast<std::size_t>(index)];
+    }
+    const Line* first = lines_.front();
+    auto* line = new Line(first->parentWidget(), ElementName(name_, index), first->x1(),
+                          first->y1(), first->x2(), first->y2(), first->color());
+    line->hide();
+    lines_.resize(static_cast<std::size_t>(index) + 1, nullptr);
+    lines_[static_cast<std::size_t>(index)] = line;
+    return line;
+}
+
+Line* LineArray::at(int index) const {
+    if (index < 0 || index >= static_cast<int>(lines_.size())) {
+        return nullptr;
+    }
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+// --- Helpers ---------------------------------------------------------------
+
+QWidget* AddHiddenButton(QWidget* parent, const QString& name, const Twips& place,
+                         const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(ToPixels(place));
+    button->setFont(MakeFont({"Arial", 12, true}));
+    button->hide();
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+BlankRun FindBlankRun(const QString& caption, int runIndex) {
+    int found = -1;
+    for (int i = 0; i < caption.size();) {
+        if (caption[i] != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < caption.size() && caption[end] == QLatin1Char(' ')) {
+            ++end;
+        }
+        if (end - i >= 2 && ++found == runIndex) {
+            return {i, end - i};
+        }
+        i = end;
+    }
+    return {};
+}
+
+void CentreOnBlankRun(TextBox* box, const Label* label, int runIndex) {
+    const BlankRun run = FindBlankRun(label->text(), runIndex);
+    if (run.start < 0) {
+        return;
+    }
+    const QFontMetricsF metrics(label->font());
+    const double startPx = metrics.horizontalAdvance(label->text().left(run.start));
+    const double endPx = metrics.horizontalAdvance(label->text().left(run.start + run.length));
+    const double labelLeftPx = label->geometry().left();
+    const double centreTwips = (labelLeftPx + (startPx + endPx) / 2.0) * kTwipsPerPixel;
+    box->moveLeftTo(centreTwips - box->place().width / 2.0);
+}
+
+}  // namespace form

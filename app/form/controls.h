@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <vector>
+
+#include "app/form/twips.h"
+
+namespace form {
+
+struct FontSpec {
+    const char* family;
+    double points;
+    bool bold;
+};
+
+QFont MakeFont(const FontSpec& spec);
+
+// A text box whose change event fires on every edit and on every write from
+// code, also when the written text equals the one already there.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    TextBox(QWidget* parent, const QString& name, const Twips& place, const FontSpec& font,
+            QColor textColor, QColor background, int maxLength = 0);
+
+    // A write from code: keeps the first MaxLength characters, raises changed().
+    void write(const QString& text);
+    [[nodiscard]] const Twips& place() const { return place_; }
+    void moveLeftTo(double leftTwips);
+
+  signals:
+    void changed();
+
+  private:
+    Twips place_;
+};
+
+// A caption drawn as plain text, so runs of blanks survive; it wraps inside its
+// width when the caption is wider than the label.
+class Label : public QLabel {
+    Q_OBJECT
+  public:
+    Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
+          const FontSpec& font, QColor textColor, Qt::Alignment alignment = Qt::AlignLeft);
+
+    [[nodiscard]] const Twips& place() const { return place_; }
+
+  private:
+    Twips place_;
+};
+
+// A picture, stretched into its box, with single-precision Left and Top in twips.
+// Mouse-up goes to the picture that got the mouse-down; clicked() follows a
+// left-button release over it. A double-click also counts as a further press.
+class Picture : public QWidget {
+    Q_OBJECT
+  public:
+    Picture(QWidget* parent, const QString& name, const Twips& place, const QPixmap& pixmap);
+
+    [[nodiscard]] float left() const { return left_; }
+    [[nodiscard]] float top() const { return top_; }
+    [[nodiscard]] float twipsWidth() const { return width_; }
+    [[nodiscard]] float twipsHeight() const { return height_; }
+    void setLeft(float twips);
+    void setTop(float twips);
+
+  signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+    void doubleClicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void place();
+
+    QPixmap pixmap_;
+    float left_;
+    float top_;
+    float width_;
+    float height_;
+};
+
+// A horizontal scroll bar: changed() after its value has changed (not while the
+// thumb is dragged), scrolled() while the thumb is dragged.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+  public:
+    ScrollBar(QWidget* parent, const QString& name, const Twips& place);
+
+  signals:
+    void changed();
+    void scrolled();
+};
+
+// A straight line between two points in twips; the pointer passes through it.
+class Line : public QWidget {
+    Q_OBJECT
+  public:
+    Line(QWidget* parent, const QString& name, float x1, float y1, float x2, float y2,
+         QColor color);
+
+    [[nodiscard]] float x1() const { return x1_; }
+    [[nodiscard]] float y1() const { return y1_; }
+    [[nodiscard]] float x2() const { return x2_; }
+    [[nodiscard]] float y2() const { return y2_; }
+    [[nodiscard]] QColor color() const { return color_; }
+    void setX1(float twips);
+    void setX2(float twips);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void place();
+
+    float x1_, y1_, x2_, y2_;
+    QColor color_;
+};
+
+// A control array of lines: element 0 is made with the page; create(i) adds
+// element i as a hidden copy of element 0.
+class LineArray {
+  public:
+    LineArray(QString name, Line* first);
+
+    Line* create(int index);
+    [[nodiscard]] Line* at(int index) const;
+    [[nodiscard]] int size() const { return static_cast<int>(lines_.size()); }
+
+  private:
+    QString name_;
+    std::vector<Line*> lines_;
+};
+
+// A command button that is never shown and has no handlers.
+QWidget* AddHiddenButton(QWidget* parent, const QString& name, const Twips& place,
+                         const QString& caption);
+
+// Index of the first character after the n-th run (0-based) of two or more
+// blanks in a caption, and the run's length; -1 when there is no such run.
+struct BlankRun {
+    int start = -1;
+    int length = 0;
+};
+BlankRun FindBlankRun(const QString& caption, int runIndex);
+
+// Centres a box on the n-th run of blanks of a label's caption, measured with the
+// label's font as drawn; keeps its top, width and height.
+void CentreOnBlankRun(TextBox* box, const Label* label, int runIndex);
+
+// The element name of a control array: Label1_2, linBSG_3.
+QString ElementName(const QString& array, int index);
+
+}  // namespace form

@@ -1,0 +1,120 @@
+#include "app/form/tab_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+namespace form {
+
+TabHeader::TabHeader(QWidget* parent, const QString& caption, int row, int column, int columns)
+    : QAbstractButton(parent), row_(row), column_(column), columns_(columns) {
+    setText(caption);
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);
+}
+
+void TabHeader::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.text = text();
+    option.shape = QTabBar::RoundedNorth;
+    option.row = row_;
+    if (isChecked()) {
+        option.state |= QStyle::State_Selected;
+    }
+    if (columns_ == 1) {
+        option.position = QStyleOptionTab::OnlyOneTab;
+    } else if (column_ == 0) {
+        option.position = QStyleOptionTab::Beginning;
+    } else if (column_ == columns_ - 1) {
+        option.position = QStyleOptionTab::End;
+    } else {
+        option.position = QStyleOptionTab::Middle;
+    }
+    painter.drawControl(QStyle::CE_TabBarTab, option);
+}
+
+TabControl::TabControl(QWidget* parent, const QString& name, const Twips& place,
+                       const QStringList& captions, int headersPerRow, const QFont& headerFont)
+    : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(ToPixels(place));
+    setMouseTracking(true);
+    const int count = static_cast<int>(captions.size());
+    rows_ = (count + headersPerRow - 1) / headersPerRow;
+
+    for (int i = 0; i < count; ++i) {
+        auto* page = new QWidget(this);
+        page->setObjectName(name + QStringLiteral("_page") + QString::number(i));
+        page->setGeometry(rect());
+        page->setMouseTracking(true);
+        page->hide();
+        pages_.push_back(page);
+    }
+    // Headers lie above the pages, each row in its own band at the top.
+    for (int i = 0; i < count; ++i) {
+        const int row = i / headersPerRow;
+        const int column = i % headersPerRow;
+        const int columns = std::min(headersPerRow, count - row * headersPerRow);
+        auto* header = new TabHeader(this, captions[i], row, column, columns);
+        header->setObjectName(name + QStringLiteral("_tab") + QString::number(i));
+        header->setFont(headerFont);
+        const double width = place.width / headersPerRow;
+        header->setGeometry(
+            ToPixels({column * width, row * kHeaderHeightTwips, width, kHeaderHeightTwips}));
+        group_.addButton(header, i);
+        headers_.push_back(header);
+    }
+    group_.setExclusive(true);
+    connect(&group_, &QButtonGroup::idClicked, this, &TabControl::setCurrentIndex);
+    setCurrentIndex(0);
+}
+
+QWidget* TabControl::page(int index) const {
+    return index >= 0 && index < count() ? pages_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+TabHeader* TabControl::header(int index) const {
+    return index >= 0 && index < count() ? headers_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TabControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    headers_[static_cast<std::size_t>(index)]->setChecked(true);
+    if (index == current_) {
+        return;
+    }
+    if (QWidget* old = page(current_)) {
+        old->hide();
+    }
+    current_ = index;
+    pages_[static_cast<std::size_t>(index)]->show();
+    for (TabHeader* header : headers_) {
+        header->raise();
+    }
+    emit currentChanged(index);
+}
+
+void TabControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int top = PixelEdge(pageTopTwips());
+    const QRect panel(0, top, width(), height() - top);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = panel;
+    frame.shape = QTabBar::RoundedNorth;
+    frame.lineWidth = 1;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+void TabControl::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    emit pointerMoved(event->buttons(), event->modifiers(), ToTwips(at.x()), ToTwips(at.y()));
+}
+
+}  // namespace form

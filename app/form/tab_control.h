@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QWidget>
+
+#include <vector>
+
+#include "app/form/twips.h"
+
+namespace form {
+
+// One tab header, painted with the style's own tab look. Its caption is its
+// `text` property.
+class TabHeader : public QAbstractButton {
+    Q_OBJECT
+  public:
+    TabHeader(QWidget* parent, const QString& caption, int row, int column, int columns);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int row_;
+    int column_;
+    int columns_;
+};
+
+// A tab control with its headers in rows of a fixed count (two rows for seven
+// pages at four per row). Page controls are placed in the control's own
+// coordinates, header rows included. pointerMoved() reports every pointer move
+// over the control in twips relative to it, also over a page's labels, lines and
+// pictures.
+class TabControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+  public:
+    static constexpr double kHeaderHeightTwips = 300;
+
+    TabControl(QWidget* parent, const QString& name, const Twips& place,
+               const QStringList& captions, int headersPerRow, const QFont& headerFont);
+
+    [[nodiscard]] int currentIndex() const { return current_; }
+    void setCurrentIndex(int index);
+    [[nodiscard]] int count() const { return static_cast<int>(pages_.size()); }
+    [[nodiscard]] QWidget* page(int index) const;
+    [[nodiscard]] TabHeader* header(int index) const;
+    [[nodiscard]] double pageTopTwips() const { return rows_ * kHeaderHeightTwips; }
+
+  signals:
+    void currentChanged(int index);
+    void pointerMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float xTwips,
+                      float yTwips);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    std::vector<QWidget*> pages_;
+    std::vector<TabHeader*> headers_;
+    QButtonGroup group_;
+    int rows_ = 1;
+    int current_ = -1;
+};
+
+}  // namespace form

@@ -1,0 +1,105 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+
+#include "calculators/bottling_page.h"
+#include "calculators/dilution_page.h"
+#include "calculators/mash_yield_page.h"
+#include "calculators/power_regulator_page.h"
+#include "calculators/refractometer_page.h"
+#include "calculators/sweetening_page.h"
+#include "calculators/temperature_correction_page.h"
+
+namespace {
+
+constexpr form::Twips kClientArea{0, 0, 12708, 7260};
+
+PageContext MakeContext(UserSettings settings) {
+    PageContext context;
+    context.decimalSeparator = settings.decimalSeparator
+                                   ? std::move(settings.decimalSeparator)
+                                   : [] { return QLocale::system().decimalPoint(); };
+    context.beep = settings.beep ? std::move(settings.beep) : [] { QApplication::beep(); };
+    context.calculatePicture = QPixmap(QStringLiteral(":/assets/calculate.jpg"));
+    return context;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(settings))) {
+    setObjectName(QStringLiteral("frmTornik"));
+    setWindowTitle(QStringLiteral("Калькулятор ректификатора-дистиллятора"));
+    resize(form::ToPixels(kClientArea).size());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+    // The window itself takes the keys of the start screen.
+    setFocusPolicy(Qt::StrongFocus);
+
+    image1_ = new form::Picture(this, QStringLiteral("Image1"), {-180, 0, 13116, 7272},
+                                QPixmap(QStringLiteral(":/assets/start.jpg")));
+    connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
+    connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
+
+    QFont::insertSubstitution(QStringLiteral("Arial CYR"), QStringLiteral("Arial"));
+    QFont headerFont(QStringLiteral("Arial CYR"));
+    headerFont.setPointSizeF(7.8);
+    tabTornik_ = new form::TabControl(
+        this, QStringLiteral("tabTornik"), {72, 360, 12600, 7176},
+        {QStringLiteral("Разведение спирта"), QStringLiteral("Бутылирование"),
+         QStringLiteral("Выход спирта из браги"), QStringLiteral("Коррекция спиртуозности по Т°"),
+         QStringLiteral("Рефрактометр"), QStringLiteral("Подслащение сока"),
+         QStringLiteral("Регулятор мощности РМ-2")},
+        4, headerFont);
+    QPalette tabPalette = tabTornik_->palette();
+    tabPalette.setColor(QPalette::Window, QColor(240, 240, 240));
+    tabTornik_->setPalette(tabPalette);
+    tabTornik_->setAutoFillBackground(true);
+    tabTornik_->hide();
+
+    dilution_ = std::make_unique<DilutionPage>(tabTornik_->page(0), context_);
+    bottling_ = std::make_unique<BottlingPage>(tabTornik_->page(1), context_);
+    mashYield_ = std::make_unique<MashYieldPage>(tabTornik_->page(2), context_);
+    correction_ = std::make_unique<TemperatureCorrectionPage>(tabTornik_->page(3), context_);
+    refractometer_ = std::make_unique<RefractometerPage>(tabTornik_, context_);
+    sweetening_ = std::make_unique<SweeteningPage>(tabTornik_->page(5), context_);
+    regulator_ = std::make_unique<PowerRegulatorPage>(tabTornik_->page(6), context_);
+    tabTornik_->setCurrentIndex(kRefractometerPage);
+
+    Form_Load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Form_Load() {
+    refractometer_->BuildScale();
+    bottling_->TurnOFF();
+    regulator_->Load();
+}
+
+void MainWindow::reveal() {
+    if (tabTornik_->isVisible()) {
+        return;
+    }
+    tabTornik_->show();
+}
+
+void MainWindow::centreOnScreen() {
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Any key that reaches the window leaves the start screen.
+    if (event->type() == QEvent::KeyPress) {
+        reveal();
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,73 @@
+#include "calculators/bottling_page.h"
+
+namespace {
+
+constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
+constexpr form::FontSpec kLineFont{"Arial", 10.2, true};
+
+struct LineStyle {
+    double top;
+    QColor color;
+};
+
+const std::array<LineStyle, calculators::kBottleCount> kLineStyles{{
+    {1728, QColor(64, 0, 0)},
+    {2136, QColor(128, 64, 0)},
+    {2544, QColor(64, 64, 64)},
+    {2952, QColor(0, 64, 0)},
+    {3360, QColor(0, 0, 64)},
+    {3780, QColor(64, 0, 0)},
+    {4176, QColor(0, 0, 0)},
+    {4584, QColor(64, 0, 64)},
+    {4992, QColor(64, 64, 0)},
+    {5400, QColor(0, 64, 64)},
+    {5808, QColor(128, 64, 64)},
+    {6216, QColor(64, 64, 64)},
+    {6624, QColor(192, 0, 0)},
+}};
+
+}  // namespace
+
+BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_(context) {
+    using form::Label;
+    using form::TextBox;
+    new Label(page, "lblConditions", {468, 936, 5772, 264},
+              QStringLiteral("Спирт крепостью 99  ° разводим до 99  °"), kSentenceFont, Qt::black);
+    txtBefore_ = new TextBox(page, "txtBefore", {2592, 900, 408, 408}, kSentenceFont,
+                             QColor(0, 0, 192), Qt::white, 2);
+    txtAfter_ = new TextBox(page, "txtAfter", {4752, 900, 408, 408}, kSentenceFont,
+                            QColor(0, 128, 0), Qt::white, 2);
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        lines_[row] = new Label(page, calculators::kBottles[row].labelName,
+                                {468, kLineStyles[row].top, 9336, 264}, QString(), kLineFont,
+                                kLineStyles[row].color);
+    }
+    auto* cmdGoo =
+        new CalculateButton(page, "cmdGoo", {10836, 6420, 1440, 576}, context.calculatePicture);
+    form::AddHiddenButton(page, "cmdGooOld", {8064, 6840, 1560, 480}, QStringLiteral("Рассчитать"));
+    QWidget::setTabOrder(txtBefore_, txtAfter_);
+
+    txtBefore_->setText(QStringLiteral("96"));
+    txtAfter_->setText(QStringLiteral("40"));
+    connect(txtBefore_, &form::TextBox::changed, this, &BottlingPage::Butyl);
+    connect(txtAfter_, &form::TextBox::changed, this, &BottlingPage::Butyl);
+    connect(cmdGoo, &CalculateButton::activated, this, &BottlingPage::Butyl);
+}
+
+void BottlingPage::TurnOFF() {
+    for (form::Label* line : lines_) {
+        line->setText(QString());
+    }
+}
+
+void BottlingPage::Butyl() {
+    TurnOFF();
+    const calculators::BottlingOutcome outcome =
+        calculators::Butyl(Utf8(txtBefore_->text()), Utf8(txtAfter_->text()), context_.separator());
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        lines_[row]->setText(FromUtf8(outcome.lines[row]));
+    }
+    if (outcome.beep) {
+        context_.beep();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+#include "app/calculate_button.h"
+#include "app/form/controls.h"
+#include "app/page_context.h"
+#include "calculators/bottling.h"
+
+// Page 1: the bottling table. Every change of a box and a click run Butyl.
+class BottlingPage : public QObject {
+    Q_OBJECT
+  public:
+    BottlingPage(QWidget* page, const PageContext& context);
+
+    void Butyl();
+    void TurnOFF();
+
+  private:
+    const PageContext& context_;
+    form::TextBox* txtBefore_;
+    form::TextBox* txtAfter_;
+    std::array<form::Label*, calculators::kBottleCount> lines_{};
+};

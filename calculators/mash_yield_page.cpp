@@ -1,0 +1,40 @@
+#include "calculators/mash_yield_page.h"
+
+#include "calculators/mash_yield.h"
+
+namespace {
+
+constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
+constexpr form::FontSpec kAnswerFont{"Arial", 16.2, true};
+
+}  // namespace
+
+MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : context_(context) {
+    using form::Label;
+    using form::TextBox;
+    new Label(page, "Label3", {576, 2592, 8796, 264},
+              QStringLiteral("Имеется  3000  л браги с содержанием 40  %  сахара (Brix)"),
+              kSentenceFont, Qt::black);
+    txtVolMash_ = new TextBox(page, "txtVolMash", {1668, 2568, 660, 408}, kSentenceFont,
+                              QColor(0, 0, 192), Qt::white, 4);
+    txtDegrSuc_ = new TextBox(page, "txtDegrSuc", {5220, 2568, 408, 408}, kSentenceFont,
+                              QColor(0, 64, 0), Qt::white);
+    lblACFruit_ = new Label(page, "lblACFruit", {276, 5400, 9588, 1452}, QString(), kAnswerFont,
+                            QColor(128, 0, 0), Qt::AlignHCenter);
+    auto* cmdGooo =
+        new CalculateButton(page, "cmdGooo", {10836, 6420, 1440, 576}, context.calculatePicture);
+    form::AddHiddenButton(page, "cmdGoooOld", {8064, 6852, 1560, 480},
+                          QStringLiteral("Рассчитать"));
+    QWidget::setTabOrder(txtVolMash_, txtDegrSuc_);
+
+    txtVolMash_->setText(QStringLiteral("10"));
+    txtDegrSuc_->setText(QStringLiteral("12"));
+    connect(txtVolMash_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
+    connect(txtDegrSuc_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
+    connect(cmdGooo, &CalculateButton::activated, this, &MashYieldPage::ACFruit);
+}
+
+void MashYieldPage::ACFruit() {
+    lblACFruit_->setText(FromUtf8(calculators::ACFruit(
+        Utf8(txtVolMash_->text()), Utf8(txtDegrSuc_->text()), context_.separator())));
+}

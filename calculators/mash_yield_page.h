@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/calculate_button.h"
+#include "app/form/controls.h"
+#include "app/page_context.h"
+
+// Page 2: spirit yield from mash. Every change of a box and a click run ACFruit.
+class MashYieldPage : public QObject {
+    Q_OBJECT
+  public:
+    MashYieldPage(QWidget* page, const PageContext& context);
+
+    void ACFruit();
+
+  private:
+    const PageContext& context_;
+    form::TextBox* txtVolMash_;
+    form::TextBox* txtDegrSuc_;
+    form::Label* lblACFruit_;
+};

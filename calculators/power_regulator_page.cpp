@@ -1,0 +1,80 @@
+#include "calculators/power_regulator_page.h"
+
+#include "calculators/power_regulator.h"
+#include "numeric/conversions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
+constexpr form::FontSpec kReadingFont{"Arial", 72, true};
+const QColor kBoxGrey(224, 224, 224);
+constexpr std::int16_t kStartRatedPower = 2950;
+
+}  // namespace
+
+PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context)
+    : context_(context) {
+    using form::Label;
+    using form::TextBox;
+    auto* ratedSentence =
+        new Label(page, form::ElementName("Label1", 1), {216, 828, 6024, 264},
+                  QStringLiteral("Мощность нагрузки               ватт при 220 вольтах"),
+                  kSentenceFont, Qt::black);
+    txtPower_ = new TextBox(page, "txtPower", {2628, 792, 948, 408}, kSentenceFont,
+                            QColor(0, 0, 192), kBoxGrey, 5);
+    auto* wantedSentence = new Label(page, form::ElementName("Label1", 3), {216, 1512, 5376, 264},
+                                     QStringLiteral("Требуемая мощность                ватт"),
+                                     kSentenceFont, Qt::black);
+    txtPowerNeed_ = new TextBox(page, "txtPowerNeed", {2880, 1476, 948, 408}, kSentenceFont,
+                                QColor(192, 0, 0), kBoxGrey, 5);
+    form::CentreOnBlankRun(txtPower_, ratedSentence, 0);
+    form::CentreOnBlankRun(txtPowerNeed_, wantedSentence, 0);
+    scrPowerNeed_ = new form::ScrollBar(page, "scrPowerNeed", {288, 2268, 11928, 228});
+    scrPowerNeed_->setRange(0, 32767);
+    scrPowerNeed_->setSingleStep(1);
+    scrPowerNeed_->setPageStep(1);
+    new Label(page, form::ElementName("Label1", 4), {216, 3024, 3180, 264},
+              QStringLiteral("Показатель РМ-2 (вольт)"), kSentenceFont, Qt::black);
+    txtVolt_ = new TextBox(page, "txtVolt", {4068, 3024, 4404, 1788}, kReadingFont,
+                           QColor(0, 128, 0), kBoxGrey, 5);
+    QWidget::setTabOrder(txtPower_, txtVolt_);
+    QWidget::setTabOrder(txtVolt_, txtPowerNeed_);
+    QWidget::setTabOrder(txtPowerNeed_, scrPowerNeed_);
+
+    connect(scrPowerNeed_, &form::ScrollBar::changed, this,
+            &PowerRegulatorPage::scrPowerNeed_Change);
+    connect(scrPowerNeed_, &form::ScrollBar::scrolled, this,
+            &PowerRegulatorPage::scrPowerNeed_Change);
+    connect(txtPowerNeed_, &form::TextBox::changed, this, &PowerRegulatorPage::txtPowerNeed_Change);
+    connect(txtPower_, &form::TextBox::changed, this, &PowerRegulatorPage::txtPower_Change);
+}
+
+void PowerRegulatorPage::Load() {
+    txtPower_->write(FromUtf8(numeric::TextFromInt(kStartRatedPower)));
+    if (const auto max = calculators::ScrollMaxFor(Utf8(txtPower_->text()), context_.separator())) {
+        scrPowerNeed_->setMaximum(*max);
+    }
+}
+
+void PowerRegulatorPage::scrPowerNeed_Change() {
+    // The thumb's position: while it is dragged it runs ahead of value().
+    const int position = std::clamp(scrPowerNeed_->sliderPosition(), 0, 32767);
+    txtPowerNeed_->write(FromUtf8(numeric::TextFromInt(static_cast<std::int16_t>(position))));
+}
+
+void PowerRegulatorPage::txtPowerNeed_Change() {
+    if (const auto reading = calculators::RegulatorReading(
+            Utf8(txtPower_->text()), Utf8(txtPowerNeed_->text()), context_.separator())) {
+        txtVolt_->write(FromUtf8(*reading));
+    }
+}
+
+void PowerRegulatorPage::txtPower_Change() {
+    // A lowered maximum pulls the position in; the scroll bar reports that as a
+    // change, which writes the clamped power and its reading.
+    if (const auto max = calculators::ScrollMaxFor(Utf8(txtPower_->text()), context_.separator())) {
+        scrPowerNeed_->setMaximum(*max);
+    }
+}

@@ -1,0 +1,106 @@
+#include "calculators/refractometer_page.h"
+
+#include "calculators/refractometer.h"
+#include "numeric/errors.h"
+
+namespace {
+
+constexpr form::FontSpec kHeadingFont{"Times New Roman", 16.2, true};
+constexpr form::FontSpec kTileFont{"Times New Roman", 48, true};
+constexpr form::FontSpec kBrixFont{"Times New Roman", 10.2, true};
+// The numbers under the scale: a small sans serif, sized so that each number
+// stands over its tick.
+constexpr form::FontSpec kScaleFont{"Arial", 8, false};
+const QColor kGrey(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kHiddenBoxGrey(192, 192, 192);
+
+form::Line* AddLine(QWidget* page, const QString& name, float x1, float y1, float x2, float y2,
+                    QColor color) {
+    return new form::Line(page, name, x1, y1, x2, y2, color);
+}
+
+}  // namespace
+
+RefractometerPage::RefractometerPage(form::TabControl* tabs, const PageContext& context)
+    : tabs_(tabs),
+      context_(context),
+      linBSG_(QStringLiteral("linBSG"), AddLine(tabs->page(4), form::ElementName("linBSG", 0), 1348,
+                                                4100, 1348, 4300, kGrey)),
+      linBSW_(QStringLiteral("linBSW"), AddLine(tabs->page(4), form::ElementName("linBSW", 0), 1358,
+                                                4100, 1358, 4300, kWhite)) {
+    using form::Label;
+    using form::Picture;
+    using form::TextBox;
+    QWidget* page = tabs->page(4);
+    AddLine(page, "Line1", 1358, 4300, 11358, 4300, kGrey);
+    AddLine(page, "Line2", 1392, 4310, 11392, 4310, kWhite);
+
+    new Label(page, form::ElementName("LabelUP", 1), {1188, 948, 9984, 588},
+              QStringLiteral("              BRIX                             Sugar (g/l)        "
+                             "                    Alcohol °"),
+              kHeadingFont, QColor());
+    new Picture(page, "imgBrix", {1392, 1500, 2784, 1200},
+                QPixmap(QStringLiteral(":/assets/tile_blue.jpg")));
+    txtBrix_ = new Label(page, "txtBrix", {1392, 1500, 2784, 1020}, QString(), kTileFont,
+                         QColor(0, 0, 192), Qt::AlignHCenter);
+    new Picture(page, "Image3", {5006, 1500, 2784, 1200},
+                QPixmap(QStringLiteral(":/assets/tile_green.jpg")));
+    txtSahar_ = new Label(page, "txtSahar", {5006, 1500, 2784, 1020}, QString(), kTileFont,
+                          QColor(0, 64, 0), Qt::AlignHCenter);
+    new Picture(page, "Image2", {8620, 1500, 2784, 1200},
+                QPixmap(QStringLiteral(":/assets/tile_red.jpg")));
+    txtSpirt_ = new Label(page, "txtSpirt", {8620, 1500, 2784, 1020}, QString(), kTileFont,
+                          QColor(192, 0, 0), Qt::AlignHCenter);
+    new Label(page, "Label2", {612, 3684, 552, 408}, QStringLiteral("BRIX"), kBrixFont, QColor());
+    new Label(page, "lblBrix", {864, 3720, 10776, 408},
+              QStringLiteral("    0                         5                        10         "
+                             "              15                       20                        25"
+                             "                      30                        35                  "
+                             "    40                       45                      50"),
+              kScaleFont, QColor(), Qt::AlignHCenter);
+    imgBegun_ = new Picture(page, "imgBegun", {4824, 4032, 120, 576},
+                            QPixmap(QStringLiteral(":/assets/slider.jpg")));
+
+    auto hiddenBox = [&](const char* name, const form::Twips& place, QColor color) {
+        auto* box = new TextBox(page, name, place, kTileFont, color, kHiddenBoxGrey);
+        box->hide();
+        return box;
+    };
+    hiddenBox("txtBrixOld", {1296, 5232, 2784, 1200}, QColor(0, 0, 192))->setMaxLength(4);
+    hiddenBox("txtSaharOld", {5004, 5232, 2784, 1200}, QColor(0, 128, 0))->setReadOnly(true);
+    hiddenBox("txtSpirtOld", {8592, 5232, 2784, 1200}, QColor(255, 0, 0))->setReadOnly(true);
+
+    connect(tabs, &form::TabControl::pointerMoved, this, &RefractometerPage::tabTornik_MouseMove);
+}
+
+void RefractometerPage::BuildScale() {
+    for (int i = 1; i < calculators::kTickCount; ++i) {
+        for (form::LineArray* ticks : {&linBSG_, &linBSW_}) {
+            form::Line* tick = ticks->create(i);
+            const float offset = static_cast<float>(calculators::kTickSpacing * i);
+            tick->setX1(ticks->at(0)->x1() + offset);
+            tick->setX2(ticks->at(0)->x2() + offset);
+            tick->show();
+        }
+    }
+}
+
+void RefractometerPage::tabTornik_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x,
+                                            float y) {
+    imgBegun_->setVisible(tabs_->currentIndex() == 4);
+    if (!calculators::InScaleRegion(x, y)) {
+        return;
+    }
+    imgBegun_->setLeft(calculators::SliderLeft(x, imgBegun_->twipsWidth()));
+    try {
+        const calculators::RefractometerCaptions captions =
+            calculators::ReadScale(x, context_.separator());
+        txtBrix_->setText(FromUtf8(captions.brix));
+        txtSahar_->setText(FromUtf8(captions.sugar));
+        txtSpirt_->setText(FromUtf8(captions.alcohol));
+    } catch (const numeric::CalcError&) {
+        // Positions are bounded by the control, so this cannot happen; the
+        // tiles then keep the last reading.
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/form/controls.h"
+#include "app/form/tab_control.h"
+#include "app/page_context.h"
+
+// Page 4: the refractometer. The tab control's pointer moves drive the slider and
+// the three tiles, whatever page is current.
+class RefractometerPage : public QObject {
+    Q_OBJECT
+  public:
+    RefractometerPage(form::TabControl* tabs, const PageContext& context);
+
+    // Adds ticks 1 to 10 of each colour, copied from tick 0 and shown.
+    void BuildScale();
+    void tabTornik_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x,
+                             float y);
+
+  private:
+    form::TabControl* tabs_;
+    const PageContext& context_;
+    form::Picture* imgBegun_;
+    form::Label* txtBrix_;
+    form::Label* txtSahar_;
+    form::Label* txtSpirt_;
+    form::LineArray linBSG_;
+    form::LineArray linBSW_;
+};

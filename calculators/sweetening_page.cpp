@@ -1,0 +1,77 @@
+#include "calculators/sweetening_page.h"
+
+#include "calculators/sweetening.h"
+
+namespace {
+
+constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
+constexpr form::FontSpec kAnswerFont{"Arial", 22.2, true};
+const QColor kBoxGrey(224, 224, 224);
+const QColor kVolumeBlue(0, 0, 192);
+const QColor kPercentGreen(0, 128, 0);
+
+}  // namespace
+
+SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : context_(context) {
+    using form::Label;
+    using form::TextBox;
+    auto* juiceSentence = new Label(
+        page, form::ElementName("Label1", 2), {324, 972, 9300, 264},
+        QStringLiteral(
+            "Фруктовый сок в количестве               мл,  с содержанием сахара        %"),
+        kSentenceFont, Qt::black);
+    txtJuiceVol_ = new TextBox(page, "txtJuiceVol", {3852, 936, 948, 408}, kSentenceFont,
+                               kVolumeBlue, kBoxGrey, 6);
+    txtJuicePerc_ = new TextBox(page, "txtJuicePerc", {8208, 936, 444, 408}, kSentenceFont,
+                                kPercentGreen, kBoxGrey, 2);
+    auto* mustSentence = new Label(
+        page, form::ElementName("Label1", 5), {324, 1728, 9300, 264},
+        QStringLiteral(
+            "Получить сусло в количестве                мл,  с содержанием сахара        %"),
+        kSentenceFont, Qt::black);
+    txtMashVol_ = new TextBox(page, "txtMashVol", {3996, 1692, 948, 408}, kSentenceFont,
+                              kVolumeBlue, kBoxGrey, 6);
+    txtMashPerc_ = new TextBox(page, "txtMashPerc", {8388, 1692, 444, 408}, kSentenceFont,
+                               kPercentGreen, kBoxGrey, 2);
+    // The first and third runs of blanks of each sentence hold its boxes.
+    form::CentreOnBlankRun(txtJuiceVol_, juiceSentence, 0);
+    form::CentreOnBlankRun(txtJuicePerc_, juiceSentence, 2);
+    form::CentreOnBlankRun(txtMashVol_, mustSentence, 0);
+    form::CentreOnBlankRun(txtMashPerc_, mustSentence, 2);
+    lblSaharJuice_ =
+        new Label(page, "lblSaharJuice", {288, 3132, 11820, 1200},
+                  QStringLiteral("Необходимо долить 9999 мл сиропа с 99999 гр. сахара"),
+                  kAnswerFont, QColor(192, 0, 0), Qt::AlignHCenter);
+    lblSaharJuice_->hide();
+    auto* cmdGoSaharJuice = new CalculateButton(page, "cmdGoSaharJuice", {10836, 6372, 1440, 576},
+                                                context.calculatePicture);
+    QWidget::setTabOrder(txtJuiceVol_, txtJuicePerc_);
+    QWidget::setTabOrder(txtJuicePerc_, txtMashVol_);
+    QWidget::setTabOrder(txtMashVol_, txtMashPerc_);
+
+    for (form::TextBox* box : {txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_}) {
+        connect(box, &form::TextBox::changed, lblSaharJuice_, &QWidget::hide);
+    }
+    connect(cmdGoSaharJuice, &CalculateButton::activated, this,
+            &SweeteningPage::cmdGoSaharJuice_Click);
+}
+
+void SweeteningPage::cmdGoSaharJuice_Click() {
+    const calculators::SweeteningTexts texts{Utf8(txtJuiceVol_->text()),
+                                             Utf8(txtJuicePerc_->text()), Utf8(txtMashVol_->text()),
+                                             Utf8(txtMashPerc_->text())};
+    const calculators::SweeteningOutcome outcome =
+        calculators::Sweeten(texts, context_.separator());
+    switch (outcome.action) {
+        case calculators::SweeteningAction::HideAndBeep:
+            lblSaharJuice_->hide();
+            context_.beep();
+            break;
+        case calculators::SweeteningAction::Keep:
+            break;
+        case calculators::SweeteningAction::Show:
+            lblSaharJuice_->setText(FromUtf8(outcome.answer));
+            lblSaharJuice_->show();
+            break;
+    }
+}

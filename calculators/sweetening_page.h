@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/calculate_button.h"
+#include "app/form/controls.h"
+#include "app/page_context.h"
+
+// Page 5: juice sweetening. An edit hides the answer; the button computes it.
+class SweeteningPage : public QObject {
+    Q_OBJECT
+  public:
+    SweeteningPage(QWidget* page, const PageContext& context);
+
+    void cmdGoSaharJuice_Click();
+
+  private:
+    const PageContext& context_;
+    form::TextBox* txtJuiceVol_;
+    form::TextBox* txtJuicePerc_;
+    form::TextBox* txtMashVol_;
+    form::TextBox* txtMashPerc_;
+    form::Label* lblSaharJuice_;
+};

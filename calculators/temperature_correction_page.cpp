@@ -1,0 +1,45 @@
+#include "calculators/temperature_correction_page.h"
+
+#include "calculators/temperature_correction.h"
+
+namespace {
+
+constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
+constexpr form::FontSpec kAnswerFont{"Arial", 16.2, true};
+
+}  // namespace
+
+TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageContext& context)
+    : context_(context) {
+    using form::Label;
+    using form::TextBox;
+    auto* sentence =
+        new Label(page, form::ElementName("Label1", 0), {576, 2592, 7320, 264},
+                  QStringLiteral("Показания ареометра -       °, температура -       °С"),
+                  kSentenceFont, Qt::black);
+    txtGrad_ = new TextBox(page, "txtGrad", {3384, 2556, 408, 408}, kSentenceFont,
+                           QColor(0, 0, 192), Qt::white, 2);
+    txtTemp_ = new TextBox(page, "txtTemp", {5760, 2556, 408, 408}, kSentenceFont,
+                           QColor(128, 0, 0), Qt::white);
+    // Each box stands on its run of blanks, so "°" and "°С" stay visible.
+    form::CentreOnBlankRun(txtGrad_, sentence, 0);
+    form::CentreOnBlankRun(txtTemp_, sentence, 1);
+    lblCorrection_ = new Label(page, "lblCorrection", {276, 5400, 9588, 408}, QString(),
+                               kAnswerFont, QColor(128, 0, 0), Qt::AlignHCenter);
+    auto* cmdGoooo =
+        new CalculateButton(page, "cmdGoooo", {10836, 6420, 1440, 576}, context.calculatePicture);
+    form::AddHiddenButton(page, "cmdGooooOld", {8064, 6840, 1560, 480},
+                          QStringLiteral("Рассчитать"));
+    QWidget::setTabOrder(txtTemp_, txtGrad_);
+
+    txtGrad_->setText(QStringLiteral("97"));
+    txtTemp_->setText(QStringLiteral("20"));
+    connect(txtGrad_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
+    connect(txtTemp_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
+    connect(cmdGoooo, &CalculateButton::activated, this, &TemperatureCorrectionPage::Correction);
+}
+
+void TemperatureCorrectionPage::Correction() {
+    lblCorrection_->setText(FromUtf8(calculators::Correction(
+        Utf8(txtGrad_->text()), Utf8(txtTemp_->text()), context_.separator())));
+}

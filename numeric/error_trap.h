@@ -1,0 +1,22 @@
+#pragma once
+
+#include "numeric/errors.h"
+
+namespace numeric {
+
+// The error convention of the calculator routines: the body runs with the trap
+// armed; any CalcError abandons its remaining steps. The epilogue runs on every
+// path with the error number (None on the normal path) and performs the reset
+// its routine wants; the failure is consumed and the caller sees a normal return.
+template <class Body, class Epilogue>
+void WithErrorTrap(Body&& body, Epilogue&& epilogue) {
+    ErrorNumber number = ErrorNumber::None;
+    try {
+        body();
+    } catch (const CalcError& error) {
+        number = error.number();
+    }
+    epilogue(number);
+}
+
+}  // namespace numeric

@@ -1,0 +1,163 @@
+#include <QtTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+QString Sentence(int drink, const QString& target, int water) {
+    return QStringLiteral("Выход - %1 мл %2° напитка (добавить %3 мл воды)")
+        .arg(drink)
+        .arg(target)
+        .arg(water);
+}
+
+}  // namespace
+
+class DilutionPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstEditComputesTheInitialTexts() {
+        WindowFixture f;
+        f.openPage(0);
+        QVERIFY(f.find("lblProcess")->isHidden());
+        // Typing the same digit over the last one is an edit like any other.
+        QLineEdit* box = f.find<QLineEdit>("txtMlS");
+        box->setCursorPosition(4);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(f.find("lblProcess")->isVisible());  // 100 ml is shown at once
+        QTest::keyClick(box, Qt::Key_0);
+        QCOMPARE(f.caption("lblProcess"), Sentence(2400, "40", 1400));
+        QVERIFY(f.find("lblProcess")->isVisible());
+    }
+
+    void typedInputs_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("ml");
+        QTest::addColumn<QString>("spirit");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("comma-half-to-even") << ","
+                                            << "10,5"
+                                            << "96"
+                                            << "40" << Sentence(25, "40", 14);
+        QTest::newRow("point-half-to-even") << "."
+                                            << "10.5"
+                                            << "96"
+                                            << "40" << Sentence(25, "40", 14);
+        QTest::newRow("target-text-as-typed") << ","
+                                              << "1000"
+                                              << "96"
+                                              << "40,5" << Sentence(2370, "40,5", 1370);
+        QTest::newRow("100-of-96-to-45") << ","
+                                         << "100"
+                                         << "96"
+                                         << "45" << Sentence(213, "45", 113);
+        QTest::newRow("negative-target") << ","
+                                         << "10"
+                                         << "96"
+                                         << "-5" << Sentence(-192, "-5", -202);
+    }
+
+    void typedInputs() {
+        QFETCH(QString, separator);
+        QFETCH(QString, ml);
+        QFETCH(QString, spirit);
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        WindowFixture f(separator);
+        f.openPage(0);
+        f.typeOver("txtMlS", ml);
+        f.typeOver("txtDegrS", spirit);
+        f.typeOver("txtDegrR", target);
+        QVERIFY(f.find("lblProcess")->isVisible());
+        QCOMPARE(f.caption("lblProcess"), expected);
+    }
+
+    void answerHides_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("equal-strengths") << "txtDegrR"
+                                         << "96";
+        QTest::newRow("target-above") << "txtDegrR"
+                                      << "97";
+        QTest::newRow("emptied-volume") << "txtMlS"
+                                        << "";
+        QTest::newRow("emptied-strength") << "txtDegrS"
+                                          << "";
+        QTest::newRow("letters") << "txtDegrS"
+                                 << "9x";
+        QTest::newRow("point-under-comma") << "txtMlS"
+                                           << "1.5";
+    }
+
+    void answerHides() {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        WindowFixture f;
+        f.openPage(0);
+        f.typeOver("txtDegrR", "40");
+        QVERIFY(f.find("lblProcess")->isVisible());
+        f.typeOver(box.toLatin1().constData(), keys);
+        QVERIFY(f.find("lblProcess")->isHidden());
+    }
+
+    void targetZeroKeepsThePreviousState() {
+        WindowFixture f;
+        f.openPage(0);
+        f.typeOver("txtDegrR", "45");
+        const QString shown = f.caption("lblProcess");
+        f.typeOver("txtDegrR", "0");
+        QVERIFY(f.find("lblProcess")->isVisible());
+        QCOMPARE(f.caption("lblProcess"), shown);
+
+        f.typeOver("txtDegrR", "");  // hidden
+        f.typeOver("txtDegrR", "0");
+        QVERIFY(f.find("lblProcess")->isHidden());
+    }
+
+    void emptiedTargetThenFourThenFortyFive() {
+        WindowFixture f;
+        f.openPage(0);
+        f.typeOver("txtDegrR", "");
+        QVERIFY(f.find("lblProcess")->isHidden());
+        QLineEdit* box = f.find<QLineEdit>("txtDegrR");
+        QTest::keyClick(box, Qt::Key_4);
+        QCOMPARE(f.caption("lblProcess"), Sentence(24000, "4", 23000));
+        QTest::keyClick(box, Qt::Key_5);
+        QCOMPARE(f.caption("lblProcess"), Sentence(2133, "45", 1133));
+    }
+
+    void overflowKeepsTheSentenceOfTheLastGoodTarget() {
+        WindowFixture f;
+        f.openPage(0);
+        f.typeOver("txtMlS", "9999");
+        f.typeOver("txtDegrR", "30");
+        const QString for30 = f.caption("lblProcess");
+        QCOMPARE(for30, Sentence(31997, "30", 21998));
+        f.typeOver("txtDegrR", "29");  // 2, then 29: both overflow
+        QVERIFY(f.find("lblProcess")->isVisible());
+        QCOMPARE(f.caption("lblProcess"), for30);
+    }
+
+    void clickRecomputesTheSameSentence() {
+        WindowFixture f;
+        f.openPage(0);
+        f.clickPicture("cmdGo");
+        QVERIFY(f.find("lblProcess")->isVisible());
+        QCOMPARE(f.caption("lblProcess"), Sentence(2400, "40", 1400));
+        f.clickPicture("cmdGo");
+        QCOMPARE(f.caption("lblProcess"), Sentence(2400, "40", 1400));
+        QCOMPARE(f.beeps, 0);
+    }
+
+    void volumeBoxKeepsFourCharacters() {
+        WindowFixture f;
+        f.openPage(0);
+        f.typeOver("txtMlS", "123456");
+        QCOMPARE(f.text("txtMlS"), QStringLiteral("1234"));
+    }
+};
+
+QTEST_MAIN(DilutionPageTest)
+#include "dilution_page_test.moc"

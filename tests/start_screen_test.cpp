@@ -1,0 +1,166 @@
+#include <QtTest>
+
+#include "app/form/controls.h"
+#include "app/form/tab_control.h"
+#include "window_fixture.h"
+
+class StartScreenTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensOnTheStartScreenWithNothingComputed() {
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор ректификатора-дистиллятора"));
+        QCOMPARE(f.window->size(), QSize(847, 484));
+        QVERIFY(f.find("Image1")->isVisible());
+        QVERIFY(!f.find("tabTornik")->isVisible());
+        QVERIFY(f.find("lblProcess")->isHidden());
+        QCOMPARE(f.caption("lbl100"), QString());
+        QCOMPARE(f.caption("lblACFruit"), QString());
+        QCOMPARE(f.caption("lblCorrection"), QString());
+        QCOMPARE(f.text("txtPower"), QStringLiteral("2950"));
+        QCOMPARE(f.find<QScrollBar>("scrPowerNeed")->maximum(), 2950);
+        QCOMPARE(f.text("txtVolt"), QString());
+        QCOMPARE(f.beeps, 0);
+    }
+
+    void anyTriggerRevealsTheRefractometerPage_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("letter") << "key-a";
+        QTest::newRow("escape") << "key-esc";
+        QTest::newRow("function-key") << "key-f5";
+        QTest::newRow("shift-enter") << "key-shift-enter";
+        QTest::newRow("tab") << "key-tab";
+        QTest::newRow("click") << "click";
+        QTest::newRow("double-click") << "double-click";
+    }
+
+    void anyTriggerRevealsTheRefractometerPage() {
+        QFETCH(QString, trigger);
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QWidget* picture = f.find("Image1");
+        if (trigger == "key-a") {
+            QTest::keyClick(f.window.get(), Qt::Key_A);
+        } else if (trigger == "key-esc") {
+            QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        } else if (trigger == "key-f5") {
+            QTest::keyClick(f.window.get(), Qt::Key_F5);
+        } else if (trigger == "key-shift-enter") {
+            QTest::keyClick(f.window.get(), Qt::Key_Return, Qt::ShiftModifier);
+        } else if (trigger == "key-tab") {
+            QTest::keyClick(f.window.get(), Qt::Key_Tab);
+        } else if (trigger == "click") {
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(400, 100));
+        } else {
+            QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(400, 100));
+        }
+        auto* tabs = f.find<form::TabControl>("tabTornik");
+        QVERIFY(tabs->isVisible());
+        QCOMPARE(tabs->property("currentIndex").toInt(), 4);
+        QVERIFY(picture->isVisible());
+        // Nothing was computed by leaving the start screen.
+        QVERIFY(f.find("lblProcess")->isHidden());
+        QCOMPARE(f.caption("txtBrix"), QString());
+        QCOMPARE(f.beeps, 0);
+    }
+
+    void theStripAboveTheHeadersDoesNothingAfterTheReveal() {
+        WindowFixture f;
+        f.openPage(2);
+        QTest::mouseClick(f.find("Image1"), Qt::LeftButton, {}, QPoint(400, 10));
+        QVERIFY(f.find("tabTornik")->isVisible());
+        QCOMPARE(f.window->tabs()->currentIndex(), 2);
+    }
+
+    void headersInTwoRowsWithTheirCaptions() {
+        WindowFixture f;
+        f.openPage(4);
+        const QStringList captions{"Разведение спирта",      "Бутылирование",
+                                   "Выход спирта из браги",  "Коррекция спиртуозности по Т°",
+                                   "Рефрактометр",           "Подслащение сока",
+                                   "Регулятор мощности РМ-2"};
+        auto* tabs = f.window->tabs();
+        for (int i = 0; i < 7; ++i) {
+            QAbstractButton* header = tabs->header(i);
+            QCOMPARE(header->property("text").toString(), captions[i]);
+            QCOMPARE(header->geometry().top(), i < 4 ? 0 : 20);
+            QCOMPARE(header->height(), 20);
+        }
+        QTest::mouseClick(tabs->header(0), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(tabs->page(0)->isVisible());
+        QVERIFY(!tabs->page(4)->isVisible());
+        QTest::mouseClick(tabs->header(6), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 6);
+    }
+
+    void pressEffectOfEveryCalculatePicture_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        for (auto [name, page] : {std::pair{"cmdGo", 0},
+                                  {"cmdGoo", 1},
+                                  {"cmdGooo", 2},
+                                  {"cmdGoooo", 3},
+                                  {"cmdGoSaharJuice", 5}}) {
+            for (auto [tag, button] : {std::pair{"left", Qt::LeftButton},
+                                       {"right", Qt::RightButton},
+                                       {"middle", Qt::MiddleButton}}) {
+                QTest::addRow("%s-%s", name, tag) << QString(name) << page << int(button);
+            }
+        }
+    }
+
+    void pressEffectOfEveryCalculatePicture() {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(int, button);
+        WindowFixture f;
+        f.openPage(page);
+        auto* picture = f.find<form::Picture>(name.toLatin1().constData());
+        const float left = picture->left();
+        const float top = picture->top();
+        const QPoint at = picture->geometry().topLeft();
+        QTest::mousePress(picture, Qt::MouseButton(button), {}, QPoint(20, 10));
+        QCOMPARE(picture->left(), left + 15);
+        QCOMPARE(picture->top(), top + 15);
+        QCOMPARE(picture->geometry().topLeft(), at + QPoint(1, 1));
+        QTest::mouseRelease(picture, Qt::MouseButton(button), {}, QPoint(20, 10));
+        QCOMPARE(picture->left(), left);
+        QCOMPARE(picture->top(), top);
+        QCOMPARE(picture->geometry().topLeft(), at);
+    }
+
+    void releaseOutsideRunsNothingAndDoubleClickLeavesThePictureInPlace() {
+        WindowFixture f;
+        f.openPage(0);
+        auto* picture = f.find<form::Picture>("cmdGo");
+        const QRect place = picture->geometry();
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-200, -200));
+        QCOMPARE(picture->geometry(), place);
+        QVERIFY(f.find("lblProcess")->isHidden());
+
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(picture->geometry(), place);
+        QVERIFY(f.find("lblProcess")->isVisible());
+        // A release with no press before it moves nothing.
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(picture->geometry(), place);
+    }
+
+    void hiddenCommandButtonsStayHidden() {
+        WindowFixture f;
+        for (const char* name : {"cmdGoOld", "cmdGooOld", "cmdGoooOld", "cmdGooooOld"}) {
+            f.openPage(0);
+            QVERIFY2(f.find(name)->isHidden(), name);
+        }
+    }
+};
+
+QTEST_MAIN(StartScreenTest)
+#include "start_screen_test.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "app/main_window.h"
+
+// The real window with a chosen decimal separator and a beep counter, so tests
+// neither depend on the machine's regional settings nor make a sound.
+struct WindowFixture {
+    explicit WindowFixture(const QString& separator = QStringLiteral(","));
+
+    template <class T = QWidget>
+    T* find(const char* name) const {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        if (!widget) {
+            qFatal("no control named %s", name);
+        }
+        return widget;
+    }
+
+    // Shows the window, leaves the start screen and opens a page.
+    void openPage(int index);
+    // Replaces a box's whole text by typing, as a user selecting it and typing over.
+    void typeOver(const char* box, const QString& keys);
+    void clickPicture(const char* name, Qt::MouseButton button = Qt::LeftButton);
+    [[nodiscard]] QString caption(const char* label) const;
+    [[nodiscard]] QString text(const char* box) const;
+
+    QString separator;
+    int beeps = 0;
+    std::unique_ptr<MainWindow> window;
+};
