@@ -45,7 +45,9 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
     connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 
-    QFont::insertSubstitution(QStringLiteral("Arial CYR"), QStringLiteral("Arial"));
+    // The headers' family; fontconfig knows Arial only by its metric twin's alias.
+    QFont::insertSubstitutions(QStringLiteral("Arial CYR"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     QFont headerFont(QStringLiteral("Arial CYR"));
     headerFont.setPointSizeF(7.8);
     tabTornik_ = new form::TabControl(

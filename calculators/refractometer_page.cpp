@@ -8,9 +8,9 @@ namespace {
 constexpr form::FontSpec kHeadingFont{"Times New Roman", 16.2, true};
 constexpr form::FontSpec kTileFont{"Times New Roman", 48, true};
 constexpr form::FontSpec kBrixFont{"Times New Roman", 10.2, true};
-// The numbers under the scale: a small sans serif, sized so that each number
-// stands over its tick.
-constexpr form::FontSpec kScaleFont{"Arial", 8, false};
+// The numbers under the scale: a small sans serif whose blank is half a digit
+// wide, sized so that each number stands over its tick.
+constexpr form::FontSpec kScaleFont{"Arial", 6.7, false};
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kHiddenBoxGrey(192, 192, 192);
@@ -33,8 +33,10 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, const PageContext& 
     using form::Picture;
     using form::TextBox;
     QWidget* page = tabs->page(4);
-    AddLine(page, "Line1", 1358, 4300, 11358, 4300, kGrey);
+    // Each white line lies under its grey one: where the two meet in one pixel
+    // the grey one shows, so no tick and no base line is lost.
     AddLine(page, "Line2", 1392, 4310, 11392, 4310, kWhite);
+    AddLine(page, "Line1", 1358, 4300, 11358, 4300, kGrey);
 
     new Label(page, form::ElementName("LabelUP", 1), {1188, 948, 9984, 588},
               QStringLiteral("              BRIX                             Sugar (g/l)        "
@@ -83,7 +85,10 @@ void RefractometerPage::BuildScale() {
             tick->setX2(ticks->at(0)->x2() + offset);
             tick->show();
         }
+        linBSG_.at(i)->raise();
     }
+    linBSG_.at(0)->raise();
+    imgBegun_->raise();  // the slider passes over the ticks
 }
 
 void RefractometerPage::tabTornik_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x,

@@ -25,6 +25,6 @@ class RefractometerPage : public QObject {
     form::Label* txtBrix_;
     form::Label* txtSahar_;
     form::Label* txtSpirt_;
-    form::LineArray linBSG_;
     form::LineArray linBSW_;
+    form::LineArray linBSG_;
 };

@@ -1,5 +1,6 @@
 #include "app/form/tab_control.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -104,12 +105,8 @@ void TabControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int top = PixelEdge(pageTopTwips());
     const QRect panel(0, top, width(), height() - top);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
-    frame.rect = panel;
-    frame.shape = QTabBar::RoundedNorth;
-    frame.lineWidth = 1;
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    painter.fillRect(panel, palette().window());
+    qDrawShadePanel(&painter, panel, palette(), false, 1);
 }
 
 void TabControl::mouseMoveEvent(QMouseEvent* event) {
