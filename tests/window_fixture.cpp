@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/form/controls.h"
 
 WindowFixture::WindowFixture(const QString& sep) : separator(sep) {
@@ -26,6 +29,13 @@ void WindowFixture::typeOver(const char* box, const QString& keys) {
     } else {
         QTest::keyClicks(edit, keys);
     }
+}
+
+void WindowFixture::pasteOver(const char* box, const QString& text) {
+    auto* edit = find<QLineEdit>(box);
+    QGuiApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 void WindowFixture::clickPicture(const char* name, Qt::MouseButton button) {

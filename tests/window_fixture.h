@@ -26,6 +26,8 @@ struct WindowFixture {
     void openPage(int index);
     // Replaces a box's whole text by typing, as a user selecting it and typing over.
     void typeOver(const char* box, const QString& keys);
+    // Replaces a box's whole text by pasting it over a selection: one change.
+    void pasteOver(const char* box, const QString& text);
     void clickPicture(const char* name, Qt::MouseButton button = Qt::LeftButton);
     [[nodiscard]] QString caption(const char* label) const;
     [[nodiscard]] QString text(const char* box) const;

@@ -1,0 +1,149 @@
+#include <QScrollBar>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+class PowerRegulatorPageTest : public QObject {
+    Q_OBJECT
+
+    static QScrollBar* Bar(const WindowFixture& f) { return f.find<QScrollBar>("scrPowerNeed"); }
+
+  private slots:
+    void startState() {
+        WindowFixture f;
+        f.openPage(6);
+        QCOMPARE(f.text("txtPower"), QStringLiteral("2950"));
+        QCOMPARE(Bar(f)->minimum(), 0);
+        QCOMPARE(Bar(f)->maximum(), 2950);
+        QCOMPARE(Bar(f)->value(), 0);
+        QCOMPARE(f.text("txtPowerNeed"), QString());
+        QCOMPARE(f.text("txtVolt"), QString());
+    }
+
+    void scrollBarEnds() {
+        WindowFixture f;
+        f.openPage(6);
+        Bar(f)->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("2950"));
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("220"));
+        Bar(f)->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("0"));
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("0"));
+        Bar(f)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("1"));
+    }
+
+    void draggingTheThumbWritesThePowerLive() {
+        WindowFixture f;
+        f.openPage(6);
+        QScrollBar* bar = Bar(f);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(1475);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("1475"));
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("155,5"));
+        bar->setSliderDown(false);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("1475"));
+    }
+
+    void typedWantedPower_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("half-cut-not-rounded-comma") << ","
+                                                    << "1475"
+                                                    << "155,5";
+        QTest::newRow("half-cut-not-rounded-point") << "."
+                                                    << "1475"
+                                                    << "155.5";
+        QTest::newRow("above-rated") << ","
+                                     << "3000"
+                                     << "221,8";
+    }
+
+    void typedWantedPower() {
+        QFETCH(QString, separator);
+        QFETCH(QString, wanted);
+        QFETCH(QString, reading);
+        WindowFixture f(separator);
+        f.openPage(6);
+        f.typeOver("txtPowerNeed", wanted);
+        QCOMPARE(f.text("txtVolt"), reading);
+        QCOMPARE(Bar(f)->value(), 0);
+    }
+
+    void failuresKeepTheLastReading_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("emptied-wanted") << "txtPowerNeed"
+                                        << "";
+        QTest::newRow("negative-wanted") << "txtPowerNeed"
+                                         << "-100";
+        QTest::newRow("letters-wanted") << "txtPowerNeed"
+                                        << "1x";
+        QTest::newRow("zero-rated") << "txtPower"
+                                    << "0";
+        QTest::newRow("emptied-rated") << "txtPower"
+                                       << "";
+    }
+
+    void failuresKeepTheLastReading() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        WindowFixture f;
+        f.openPage(6);
+        f.typeOver("txtPowerNeed", "1475");
+        f.pasteOver(box.toLatin1().constData(), text);
+        if (box == "txtPower") {
+            // The reading follows the next wanted power; it still cannot be computed.
+            f.typeOver("txtPowerNeed", "1000");
+        }
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("155,5"));
+    }
+
+    void ratedPowerSetsOnlyTheRange_data() {
+        QTest::addColumn<QString>("rated");
+        QTest::addColumn<int>("max");
+        QTest::newRow("1000") << "1000" << 1000;
+        QTest::newRow("rounded-half-to-even") << "999,5" << 1000;
+        QTest::newRow("zero") << "0" << 2950;
+        QTest::newRow("negative") << "-500" << 2950;
+        QTest::newRow("beyond-double") << "1e999" << 2950;
+        QTest::newRow("beyond-16-bits") << "40000" << 2950;
+        QTest::newRow("letters") << "12abc" << 2950;
+        QTest::newRow("point-under-comma") << "1.5" << 2950;
+    }
+
+    void ratedPowerSetsOnlyTheRange() {
+        QFETCH(QString, rated);
+        QFETCH(int, max);
+        WindowFixture f;
+        f.openPage(6);
+        f.typeOver("txtPowerNeed", "500");
+        const QString reading = f.text("txtVolt");
+        f.pasteOver("txtPower", rated);
+        QCOMPARE(Bar(f)->maximum(), max);
+        QCOMPARE(f.text("txtVolt"), reading);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("500"));
+    }
+
+    void aLoweredRangePullsThePositionAndTheReadingIn() {
+        WindowFixture f;
+        f.openPage(6);
+        Bar(f)->setValue(2000);
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("181,1"));
+        f.pasteOver("txtPower", "1000");
+        QCOMPARE(Bar(f)->value(), 1000);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("1000"));
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("220"));
+    }
+
+    void readingBoxKeepsFiveCharacters() {
+        WindowFixture f;
+        f.openPage(6);
+        f.typeOver("txtVolt", "1234567");
+        QCOMPARE(f.text("txtVolt"), QStringLiteral("12345"));
+    }
+};
+
+QTEST_MAIN(PowerRegulatorPageTest)
+#include "power_regulator_page_test.moc"

@@ -1,0 +1,130 @@
+#include <QtTest>
+
+#include "app/form/controls.h"
+#include "calculators/refractometer.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Moves the pointer to a point given in the tab control's pixels.
+void MoveTo(WindowFixture& f, QPoint tabPixels) {
+    QTest::mouseMove(f.window.get(), f.window->tabs()->mapTo(f.window.get(), tabPixels));
+}
+
+void ExpectReading(const WindowFixture& f, int tabPixelX) {
+    const auto expected =
+        calculators::ReadScale(static_cast<float>(tabPixelX * 15), f.separator.toStdString());
+    QCOMPARE(f.caption("txtBrix"), QString::fromStdString(expected.brix));
+    QCOMPARE(f.caption("txtSahar"), QString::fromStdString(expected.sugar));
+    QCOMPARE(f.caption("txtSpirt"), QString::fromStdString(expected.alcohol));
+    QCOMPARE(f.find<form::Picture>("imgBegun")->left(), tabPixelX * 15.0f - 60);
+}
+
+}  // namespace
+
+class RefractometerPageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void scaleHasElevenTicksOfEachColour() {
+        WindowFixture f;
+        f.openPage(4);
+        for (int i = 0; i < 11; ++i) {
+            auto* grey = f.find<form::Line>(form::ElementName("linBSG", i).toLatin1().constData());
+            auto* white = f.find<form::Line>(form::ElementName("linBSW", i).toLatin1().constData());
+            QCOMPARE(grey->x1(), 1348.0f + 1000 * i);
+            QCOMPARE(grey->x2(), 1348.0f + 1000 * i);
+            QCOMPARE(white->x1(), 1358.0f + 1000 * i);
+            QCOMPARE(grey->y1(), 4100.0f);
+            QCOMPARE(grey->y2(), 4300.0f);
+            QCOMPARE(grey->color(), QColor(128, 128, 128));
+            QCOMPARE(white->color(), QColor(255, 255, 255));
+            QVERIFY(grey->isVisible());
+            QVERIFY(white->isVisible());
+        }
+    }
+
+    void startsWithTheSliderAtItsPlaceAndEmptyTiles() {
+        WindowFixture f;
+        f.openPage(4);
+        auto* slider = f.find<form::Picture>("imgBegun");
+        QVERIFY(slider->isVisible());
+        QCOMPARE(slider->left(), 4824.0f);
+        QCOMPARE(slider->twipsWidth(), 120.0f);
+        QCOMPARE(f.caption("txtBrix"), QString());
+        QVERIFY(f.find("txtBrixOld")->isHidden());
+    }
+
+    void pointerMovesReadTheScale_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("brix-20-comma") << "," << QPoint(357, 300);
+        QTest::newRow("brix-20-point") << "." << QPoint(357, 300);
+        QTest::newRow("over-the-scale-numbers") << "," << QPoint(200, 254);
+        QTest::newRow("first-pixel-right-of-origin") << "," << QPoint(90, 300);
+        QTest::newRow("right-edge") << "," << QPoint(838, 440);
+    }
+
+    void pointerMovesReadTheScale() {
+        QFETCH(QString, separator);
+        QFETCH(QPoint, at);
+        WindowFixture f(separator);
+        f.openPage(4);
+        MoveTo(f, at);
+        ExpectReading(f, at.x());
+        // One pixel on, the pointer is over the slider itself.
+        MoveTo(f, at + QPoint(1, 0));
+        ExpectReading(f, at.x() + 1);
+    }
+
+    void brix20ShowsItsSugarAndAlcohol() {
+        WindowFixture f;
+        f.openPage(4);
+        // 5348 twips is not a whole pixel; the nearest pixels bracket Brix 20.
+        MoveTo(f, QPoint(356, 300));
+        QCOMPARE(f.caption("txtBrix"), QStringLiteral("19,96"));
+        MoveTo(f, QPoint(357, 300));
+        QCOMPARE(f.caption("txtBrix"), QStringLiteral("20,035"));
+        QCOMPARE(f.caption("txtSahar"), QStringLiteral("192,8"));
+        QCOMPARE(f.caption("txtSpirt"), QStringLiteral("68,9"));
+    }
+
+    void movesOutsideTheRegionOnlySetTheSlidersVisibility_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("left-of-origin") << QPoint(89, 300);  // 1335 twips
+        QTest::newRow("above-region") << QPoint(400, 253);   // 3795 twips
+        QTest::newRow("over-a-tile-label") << QPoint(150, 120);
+        QTest::newRow("over-the-headers") << QPoint(300, 10);
+    }
+
+    void movesOutsideTheRegionOnlySetTheSlidersVisibility() {
+        QFETCH(QPoint, at);
+        WindowFixture f;
+        f.openPage(4);
+        MoveTo(f, QPoint(357, 300));
+        const QString brix = f.caption("txtBrix");
+        auto* slider = f.find<form::Picture>("imgBegun");
+        const float left = slider->left();
+        MoveTo(f, at);
+        QCOMPARE(f.caption("txtBrix"), brix);
+        QCOMPARE(slider->left(), left);
+        QVERIFY(slider->isVisible());
+    }
+
+    void anotherPageUpdatesTheNumbersButKeepsTheSliderHidden() {
+        WindowFixture f;
+        f.openPage(0);
+        MoveTo(f, QPoint(357, 300));
+        QCOMPARE(f.caption("txtBrix"), QStringLiteral("20,035"));
+        QVERIFY(f.find("imgBegun")->isHidden());
+        f.window->tabs()->setCurrentIndex(4);
+        QVERIFY(f.find("imgBegun")->isHidden());  // until the next move over the control
+        QCOMPARE(f.caption("txtBrix"), QStringLiteral("20,035"));
+        MoveTo(f, QPoint(300, 10));
+        QVERIFY(f.find("imgBegun")->isVisible());
+        QCOMPARE(f.caption("txtBrix"), QStringLiteral("20,035"));
+    }
+};
+
+QTEST_MAIN(RefractometerPageTest)
+#include "refractometer_page_test.moc"
