@@ -2,9 +2,13 @@
 # Both install missing Debian packages first (apt-get, with sudo when not root).
 
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz package pictures \
+	screenshots clean
 
 all: build
 
@@ -20,8 +24,48 @@ build: configure
 run: build
 	@scripts/run-window.sh $(BUILD)/distcalc
 
-test: build
+# The whole suite: the plain build, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fixed run of each fuzz target.
+test: test-plain test-sanitize test-fuzz
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DDISTCALC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug > /dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DDISTCALC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+test-fuzz: fuzz-build
+	@cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+# Fuzzes each target for FUZZ_SECONDS, growing a corpus outside the tree.
+fuzz: fuzz-build
+	@for target in text_to_number number_to_text; do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/artifacts; \
+		$(FUZZ_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
+			-artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
+			$(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
+# Builds the Debian package into build/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
+# Redraws the pictures in assets/.
+pictures: configure
+	@cmake --build $(BUILD) --target make_pictures
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/make_pictures assets
+
+# Renders the start screen and the seven pages into docs/screenshots/.
+screenshots: configure
+	@cmake --build $(BUILD) --target screenshots -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/screenshots docs/screenshots
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -101,6 +101,13 @@ void MainWindow::centreOnScreen() {
 bool MainWindow::event(QEvent* event) {
     // Any key that reaches the window leaves the start screen.
     if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool pageKey = (key->modifiers() & Qt::ControlModifier) &&
+                             (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
+        if (pageKey && tabTornik_->isVisible()) {
+            QCoreApplication::sendEvent(tabTornik_, key);
+            return true;
+        }
         reveal();
     }
     return QWidget::event(event);

@@ -31,12 +31,15 @@ const std::array<LineStyle, calculators::kBottleCount> kLineStyles{{
 BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_(context) {
     using form::Label;
     using form::TextBox;
-    new Label(page, "lblConditions", {468, 936, 5772, 264},
-              QStringLiteral("Спирт крепостью 99  ° разводим до 99  °"), kSentenceFont, Qt::black);
+    auto* conditions = new Label(page, "lblConditions", {468, 936, 5772, 264},
+                                 QStringLiteral("Спирт крепостью 99  ° разводим до 99  °"),
+                                 kSentenceFont, Qt::black);
     txtBefore_ = new TextBox(page, "txtBefore", {2592, 900, 408, 408}, kSentenceFont,
                              QColor(0, 0, 192), Qt::white, 2);
     txtAfter_ = new TextBox(page, "txtAfter", {4752, 900, 408, 408}, kSentenceFont,
                             QColor(0, 128, 0), Qt::white, 2);
+    form::CoverSample(txtBefore_, conditions, QStringLiteral("99"), 0);
+    form::CoverSample(txtAfter_, conditions, QStringLiteral("99"), 1);
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         lines_[row] = new Label(page, calculators::kBottles[row].labelName,
                                 {468, kLineStyles[row].top, 9336, 264}, QString(), kLineFont,
@@ -45,6 +48,9 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
     auto* cmdGoo =
         new CalculateButton(page, "cmdGoo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGooOld", {8064, 6840, 1560, 480}, QStringLiteral("Рассчитать"));
+    txtBefore_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
+    txtAfter_->setAccessibleName(QStringLiteral("Разводим до … °"));
+    cmdGoo->setAccessibleName(QStringLiteral("Рассчитать"));
     QWidget::setTabOrder(txtBefore_, txtAfter_);
 
     txtBefore_->setText(QStringLiteral("96"));

@@ -12,19 +12,25 @@ constexpr form::FontSpec kAnswerFont{"Arial", 16.2, true};
 MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : context_(context) {
     using form::Label;
     using form::TextBox;
-    new Label(page, "Label3", {576, 2592, 8796, 264},
-              QStringLiteral("Имеется  3000  л браги с содержанием 40  %  сахара (Brix)"),
-              kSentenceFont, Qt::black);
+    auto* sentence =
+        new Label(page, "Label3", {576, 2592, 8796, 264},
+                  QStringLiteral("Имеется  3000  л браги с содержанием 40  %  сахара (Brix)"),
+                  kSentenceFont, Qt::black);
     txtVolMash_ = new TextBox(page, "txtVolMash", {1668, 2568, 660, 408}, kSentenceFont,
                               QColor(0, 0, 192), Qt::white, 4);
     txtDegrSuc_ = new TextBox(page, "txtDegrSuc", {5220, 2568, 408, 408}, kSentenceFont,
                               QColor(0, 64, 0), Qt::white);
+    form::CoverSample(txtVolMash_, sentence, QStringLiteral("3000"));
+    form::CoverSample(txtDegrSuc_, sentence, QStringLiteral("40"));
     lblACFruit_ = new Label(page, "lblACFruit", {276, 5400, 9588, 1452}, QString(), kAnswerFont,
                             QColor(128, 0, 0), Qt::AlignHCenter);
     auto* cmdGooo =
         new CalculateButton(page, "cmdGooo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGoooOld", {8064, 6852, 1560, 480},
                           QStringLiteral("Рассчитать"));
+    txtVolMash_->setAccessibleName(QStringLiteral("Имеется … л браги"));
+    txtDegrSuc_->setAccessibleName(QStringLiteral("Брага с содержанием … % сахара (Brix)"));
+    cmdGooo->setAccessibleName(QStringLiteral("Рассчитать"));
     QWidget::setTabOrder(txtVolMash_, txtDegrSuc_);
 
     txtVolMash_->setText(QStringLiteral("10"));

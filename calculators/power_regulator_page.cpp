@@ -39,6 +39,10 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
               QStringLiteral("Показатель РМ-2 (вольт)"), kSentenceFont, Qt::black);
     txtVolt_ = new TextBox(page, "txtVolt", {4068, 3024, 4404, 1788}, kReadingFont,
                            QColor(0, 128, 0), kBoxGrey, 5);
+    txtPower_->setAccessibleName(QStringLiteral("Мощность нагрузки … ватт при 220 вольтах"));
+    txtPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность … ватт"));
+    scrPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность, ватт"));
+    txtVolt_->setAccessibleName(QStringLiteral("Показатель РМ-2 (вольт)"));
     QWidget::setTabOrder(txtPower_, txtVolt_);
     QWidget::setTabOrder(txtVolt_, txtPowerNeed_);
     QWidget::setTabOrder(txtPowerNeed_, scrPowerNeed_);

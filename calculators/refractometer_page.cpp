@@ -25,10 +25,11 @@ form::Line* AddLine(QWidget* page, const QString& name, float x1, float y1, floa
 RefractometerPage::RefractometerPage(form::TabControl* tabs, const PageContext& context)
     : tabs_(tabs),
       context_(context),
-      linBSG_(QStringLiteral("linBSG"), AddLine(tabs->page(4), form::ElementName("linBSG", 0), 1348,
-                                                4100, 1348, 4300, kGrey)),
+      // White lines first, so each grey line lies above its white twin.
       linBSW_(QStringLiteral("linBSW"), AddLine(tabs->page(4), form::ElementName("linBSW", 0), 1358,
-                                                4100, 1358, 4300, kWhite)) {
+                                                4100, 1358, 4300, kWhite)),
+      linBSG_(QStringLiteral("linBSG"), AddLine(tabs->page(4), form::ElementName("linBSG", 0), 1348,
+                                                4100, 1348, 4300, kGrey)) {
     using form::Label;
     using form::Picture;
     using form::TextBox;

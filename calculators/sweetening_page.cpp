@@ -45,6 +45,11 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : cont
     lblSaharJuice_->hide();
     auto* cmdGoSaharJuice = new CalculateButton(page, "cmdGoSaharJuice", {10836, 6372, 1440, 576},
                                                 context.calculatePicture);
+    txtJuiceVol_->setAccessibleName(QStringLiteral("Фруктовый сок в количестве … мл"));
+    txtJuicePerc_->setAccessibleName(QStringLiteral("Сок с содержанием сахара … %"));
+    txtMashVol_->setAccessibleName(QStringLiteral("Получить сусло в количестве … мл"));
+    txtMashPerc_->setAccessibleName(QStringLiteral("Сусло с содержанием сахара … %"));
+    cmdGoSaharJuice->setAccessibleName(QStringLiteral("Рассчитать"));
     QWidget::setTabOrder(txtJuiceVol_, txtJuicePerc_);
     QWidget::setTabOrder(txtJuicePerc_, txtMashVol_);
     QWidget::setTabOrder(txtMashVol_, txtMashPerc_);

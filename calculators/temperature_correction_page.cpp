@@ -30,6 +30,9 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
         new CalculateButton(page, "cmdGoooo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGooooOld", {8064, 6840, 1560, 480},
                           QStringLiteral("Рассчитать"));
+    txtGrad_->setAccessibleName(QStringLiteral("Показания ареометра - … °"));
+    txtTemp_->setAccessibleName(QStringLiteral("Температура - … °С"));
+    cmdGoooo->setAccessibleName(QStringLiteral("Рассчитать"));
     QWidget::setTabOrder(txtTemp_, txtGrad_);
 
     txtGrad_->setText(QStringLiteral("97"));

@@ -8,8 +8,10 @@ packages=(
     qt6-base-dev libgl-dev
     qt6-translations-l10n
     libgtest-dev
+    clang libclang-rt-14-dev
     fonts-liberation
     xvfb xauth
+    librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -42,7 +42,8 @@ Span Gap(const QLabel* label, int from, int length) {
             InkOf(label, after, wordEnd - after).left};
 }
 
-// A box given in twips may meet a glyph's antialiased edge by less than a pixel.
+// A box given in twips may touch the antialiased edge of a neighbouring glyph by
+// less than a pixel.
 constexpr double kEdgeTolerance = 1.0;
 
 }  // namespace
@@ -129,8 +130,7 @@ class LayoutTest : public QObject {
             length = int(sample.size());
             // The sample number is covered.
             const Span number = InkOf(sentence, from, length);
-            QVERIFY2(place.left() <= number.left + kEdgeTolerance &&
-                         place.right() + 1 >= number.right - kEdgeTolerance,
+            QVERIFY2(place.left() <= number.left && place.right() + 1 >= number.right,
                      qPrintable(QStringLiteral("%1 spans %2..%3 px, its sample %4..%5")
                                     .arg(box)
                                     .arg(place.left())

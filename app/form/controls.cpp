@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace form {
@@ -132,6 +133,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
 ScrollBar::ScrollBar(QWidget* parent, const QString& name, const Twips& place)
     : QScrollBar(Qt::Horizontal, parent) {
     setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);  // a stop in the keyboard order, moved with the arrows
     setGeometry(ToPixels(place));
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (!isSliderDown()) {
@@ -243,6 +245,32 @@ void CentreOnBlankRun(TextBox* box, const Label* label, int runIndex) {
     const double labelLeftPx = label->geometry().left();
     const double centreTwips = (labelLeftPx + (startPx + endPx) / 2.0) * kTwipsPerPixel;
     box->moveLeftTo(centreTwips - box->place().width / 2.0);
+}
+
+void CoverSample(TextBox* box, const Label* label, const QString& sample, int occurrence) {
+    int from = -1;
+    for (int i = 0; i <= occurrence; ++i) {
+        from = label->text().indexOf(sample, from + 1);
+        if (from < 0) {
+            return;
+        }
+    }
+    const QFontMetricsF metrics(label->font());
+    const double origin =
+        label->geometry().left() + metrics.horizontalAdvance(label->text().left(from));
+    const QRectF ink = metrics.tightBoundingRect(sample);
+    const double inkLeft = std::floor(origin + ink.left());
+    const double inkRight = std::ceil(origin + ink.right());
+    const QRect place = box->geometry();
+    double shiftPx = 0;
+    if (place.left() > inkLeft) {
+        shiftPx = inkLeft - place.left();
+    } else if (place.left() + place.width() < inkRight) {
+        shiftPx = inkRight - (place.left() + place.width());
+    }
+    if (shiftPx != 0) {
+        box->moveLeftTo(box->place().left + shiftPx * kTwipsPerPixel);
+    }
 }
 
 }  // namespace form

@@ -160,6 +160,11 @@ BlankRun FindBlankRun(const QString& caption, int runIndex);
 // label's font as drawn; keeps its top, width and height.
 void CentreOnBlankRun(TextBox* box, const Label* label, int runIndex);
 
+// Makes sure a box laid over a sample number of its label's caption (the n-th
+// occurrence, 0-based) hides all of it: moves the box the least distance that
+// covers the number's ink, measured with the label's font as drawn.
+void CoverSample(TextBox* box, const Label* label, const QString& sample, int occurrence = 0);
+
 // The element name of a control array: Label1_2, linBSG_3.
 QString ElementName(const QString& array, int index);
 

@@ -1,6 +1,7 @@
 #include "app/form/tab_control.h"
 
 #include <qdrawutil.h>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -107,6 +108,18 @@ void TabControl::paintEvent(QPaintEvent*) {
     const QRect panel(0, top, width(), height() - top);
     painter.fillRect(panel, palette().window());
     qDrawShadePanel(&painter, panel, palette(), false, 1);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        setCurrentIndex((current_ + (back ? count() - 1 : 1)) % count());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TabControl::mouseMoveEvent(QMouseEvent* event) {

@@ -55,6 +55,8 @@ class TabControl : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab move to the next and the previous page.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::vector<QWidget*> pages_;

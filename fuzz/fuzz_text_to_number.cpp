@@ -1,0 +1,112 @@
+// NumFromText and ValFromText on any text, under both separators, checked
+// against an independent reading with std::regex and strtod in the C locale.
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "numeric/conversions.h"
+#include "numeric/errors.h"
+
+using numeric::CalcError;
+using numeric::ErrorNumber;
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
+    std::abort();
+}
+
+// strtod's reading of a decimal number with "." as its point, or an overflow.
+struct Reference {
+    double value;
+    bool overflow;
+};
+
+Reference ReadWithStrtod(const std::string& plain) {
+    errno = 0;
+    const double value = std::strtod(plain.c_str(), nullptr);
+    return {value, errno == ERANGE && std::isinf(value)};
+}
+
+void CheckStrict(const std::string& text, const std::string& sep) {
+    const std::string s = sep == "." ? "\\." : sep;
+    static const std::regex* comma = new std::regex(
+        "^[ \\t]*([+-]?)([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$");
+    static const std::regex* point = new std::regex(
+        "^[ \\t]*([+-]?)([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$");
+    std::smatch m;
+    const bool valid = std::regex_match(text, m, sep == "," ? *comma : *point);
+    try {
+        const double value = numeric::NumFromText(text, sep);
+        if (!valid) {
+            Fail("NumFromText accepted a text that is no number", text);
+        }
+        std::string plain = m[1].str() + m[2].str() + m[4].str();
+        for (char& c : plain) {
+            if (c == ',') {
+                c = '.';
+            }
+        }
+        const Reference ref = ReadWithStrtod(plain);
+        if (ref.overflow || value != ref.value || std::signbit(value) != std::signbit(ref.value)) {
+            Fail("NumFromText read another value than strtod", text);
+        }
+    } catch (const CalcError& e) {
+        if (e.number() == ErrorNumber::TypeMismatch) {
+            if (valid) {
+                Fail("NumFromText refused a number", text);
+            }
+        } else if (e.number() == ErrorNumber::Overflow) {
+            if (!valid) {
+                Fail("NumFromText overflowed on a text that is no number", text);
+            }
+        } else {
+            Fail("NumFromText failed with neither 13 nor 6", text);
+        }
+    }
+}
+
+void CheckLenient(const std::string& text) {
+    std::string squeezed;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            squeezed += c;
+        }
+    }
+    static const std::regex* prefix =
+        new std::regex("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?");
+    std::smatch m;
+    const bool number = std::regex_search(squeezed, m, *prefix);
+    try {
+        const double value = numeric::ValFromText(text);
+        const double expected = number ? ReadWithStrtod(m.str()).value : 0.0;
+        if (number && ReadWithStrtod(m.str()).overflow) {
+            Fail("ValFromText read a number beyond the range of a double", text);
+        }
+        if (value != expected) {
+            Fail("ValFromText read another value than strtod", text);
+        }
+    } catch (const CalcError& e) {
+        if (e.number() != ErrorNumber::Overflow) {
+            Fail("ValFromText failed with another error than 6", text);
+        }
+        if (!number || !ReadWithStrtod(m.str()).overflow) {
+            Fail("ValFromText overflowed on a number within range", text);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckStrict(text, ",");
+    CheckStrict(text, ".");
+    CheckLenient(text);
+    return 0;
+}

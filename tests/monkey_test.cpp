@@ -1,0 +1,454 @@
+// A seeded random stream of user events over the whole window: keystrokes,
+// pastes, selections, presses on the calculate pictures, scroll-bar moves,
+// pointer moves and page switches. Every time a page's routine runs, the page
+// must show what that routine gives for the texts now in its boxes; between
+// runs nothing may change; the beeps must all be accounted for.
+// `monkey_test --seed N --events M` tries other streams.
+
+#include <QClipboard>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "app/calculate_button.h"
+#include "app/form/controls.h"
+#include "calculators/bottling.h"
+#include "calculators/dilution.h"
+#include "calculators/mash_yield.h"
+#include "calculators/power_regulator.h"
+#include "calculators/refractometer.h"
+#include "calculators/sweetening.h"
+#include "calculators/temperature_correction.h"
+#include "window_fixture.h"
+
+namespace {
+
+unsigned gSeed = 20261212;
+int gEvents = 3000;
+
+const std::array<std::vector<const char*>, 7> kBoxes{{
+    {"txtMlS", "txtDegrS", "txtDegrR"},
+    {"txtBefore", "txtAfter"},
+    {"txtVolMash", "txtDegrSuc"},
+    {"txtGrad", "txtTemp"},
+    {},
+    {"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"},
+    {"txtPower", "txtPowerNeed", "txtVolt"},
+}};
+const char* const kButtons[7] = {"cmdGo", "cmdGoo",          "cmdGooo", "cmdGoooo",
+                                 nullptr, "cmdGoSaharJuice", nullptr};
+const QStringList kPastes{"1e999", "1e-999", "-0",    "   ",   "-",
+                          "+",     "12abc",  "1,5.5", "1.5,5", "99999999999999999999",
+                          "1e308", "-1e308", "0",     "2950",  "1475",
+                          "40",    "96",     "abc",   "1 2",   QString(300, QLatin1Char('9'))};
+
+std::string U(const QString& s) {
+    return s.toStdString();
+}
+
+// What the user sees of every page.
+struct View {
+    bool processShown = false;
+    QString process;
+    QStringList bottles;
+    QString yield;
+    QString correction;
+    QStringList tiles;
+    float sliderLeft = 0;
+    bool sliderHidden = false;
+    bool juiceShown = false;
+    QString juice;
+    QString volt;
+    int scrollMax = 0;
+
+    bool operator==(const View&) const = default;
+};
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture* f_ = nullptr;
+    std::mt19937 rng_;
+    View seen_;          // the view after the last check
+    int beepsSeen_ = 0;  // beeps accounted for by the checks so far
+    QMap<QString, QPointF> pictureHome_;
+    QStringList failures_;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(rng_); }
+    QString T(const char* box) const { return f_->text(box); }
+    std::string Sep() const { return U(f_->separator); }
+
+    View Look() const {
+        View v;
+        v.processShown = !f_->find("lblProcess")->isHidden();
+        v.process = f_->caption("lblProcess");
+        for (const auto& row : calculators::kBottles) {
+            v.bottles << f_->caption(row.labelName);
+        }
+        v.yield = f_->caption("lblACFruit");
+        v.correction = f_->caption("lblCorrection");
+        v.tiles =
+            QStringList{f_->caption("txtBrix"), f_->caption("txtSahar"), f_->caption("txtSpirt")};
+        v.sliderLeft = f_->find<form::Picture>("imgBegun")->left();
+        v.sliderHidden = f_->find("imgBegun")->isHidden();
+        v.juiceShown = !f_->find("lblSaharJuice")->isHidden();
+        v.juice = f_->caption("lblSaharJuice");
+        v.volt = T("txtVolt");
+        v.scrollMax = f_->find<QScrollBar>("scrPowerNeed")->maximum();
+        return v;
+    }
+
+    void Expect(bool ok, const QString& what) {
+        if (!ok && failures_.size() < 5) {
+            failures_ << what;
+        }
+    }
+
+    // --- checks, run right after each routine ---------------------------
+
+    void AfterDilution() {
+        View now = Look();
+        calculators::DilutionFields scratch;
+        const auto out =
+            calculators::Calc({U(T("txtMlS")), U(T("txtDegrS")), U(T("txtDegrR"))}, Sep(), scratch);
+        switch (out.change) {
+            case calculators::AnswerChange::Show:
+                Expect(now.processShown && now.process == QString::fromStdString(out.sentence),
+                       "dilution shows another sentence");
+                break;
+            case calculators::AnswerChange::Hide:
+                Expect(!now.processShown, "dilution answer not hidden");
+                break;
+            case calculators::AnswerChange::Keep:
+                Expect(now.processShown == seen_.processShown && now.process == seen_.process,
+                       "dilution answer changed on a kept failure");
+                break;
+        }
+        seen_.processShown = now.processShown;
+        seen_.process = now.process;
+    }
+
+    void AfterBottling() {
+        const auto out = calculators::Butyl(U(T("txtBefore")), U(T("txtAfter")), Sep());
+        QStringList lines;
+        for (const auto& line : out.lines) {
+            lines << QString::fromStdString(line);
+        }
+        const View now = Look();
+        Expect(now.bottles == lines, "bottle lines differ from the routine");
+        beepsSeen_ += out.beep ? 1 : 0;
+        Expect(f_->beeps == beepsSeen_, "bottling beeped wrongly");
+        seen_.bottles = now.bottles;
+    }
+
+    void AfterYield() {
+        seen_.yield = Look().yield;
+        Expect(seen_.yield == QString::fromStdString(calculators::ACFruit(
+                                  U(T("txtVolMash")), U(T("txtDegrSuc")), Sep())),
+               "yield sentence differs from the routine");
+    }
+
+    void AfterCorrection() {
+        seen_.correction = Look().correction;
+        Expect(seen_.correction == QString::fromStdString(calculators::Correction(
+                                       U(T("txtGrad")), U(T("txtTemp")), Sep())),
+               "correction sentence differs from the routine");
+    }
+
+    void AfterPointerMove(float x, float y) {
+        const View now = Look();
+        Expect(now.sliderHidden == (f_->window->tabs()->currentIndex() != 4),
+               "slider visibility does not follow the page");
+        if (calculators::InScaleRegion(x, y)) {
+            const auto r = calculators::ReadScale(x, Sep());
+            Expect(now.tiles == QStringList{QString::fromStdString(r.brix),
+                                            QString::fromStdString(r.sugar),
+                                            QString::fromStdString(r.alcohol)},
+                   "tiles differ from the scale reading");
+            Expect(now.sliderLeft == x - 60, "slider not centred on the pointer");
+        } else {
+            Expect(now.tiles == seen_.tiles && now.sliderLeft == seen_.sliderLeft,
+                   "a move outside the scale changed the reading");
+        }
+        seen_.tiles = now.tiles;
+        seen_.sliderLeft = now.sliderLeft;
+        seen_.sliderHidden = now.sliderHidden;
+    }
+
+    void AfterJuiceEdit() {
+        Expect(!Look().juiceShown, "an edit left the sweetening answer shown");
+        seen_.juiceShown = false;
+    }
+
+    void AfterJuiceClick() {
+        const View now = Look();
+        const auto out = calculators::Sweeten(
+            {U(T("txtJuiceVol")), U(T("txtJuicePerc")), U(T("txtMashVol")), U(T("txtMashPerc"))},
+            Sep());
+        switch (out.action) {
+            case calculators::SweeteningAction::HideAndBeep:
+                Expect(!now.juiceShown, "refused sweetening left an answer");
+                ++beepsSeen_;
+                break;
+            case calculators::SweeteningAction::Keep:
+                Expect(now.juiceShown == seen_.juiceShown && now.juice == seen_.juice,
+                       "sweetening changed on less sugar or volume");
+                break;
+            case calculators::SweeteningAction::Show:
+                Expect(now.juiceShown && now.juice == QString::fromStdString(out.answer),
+                       "sweetening answer differs from the routine");
+                break;
+        }
+        Expect(f_->beeps == beepsSeen_, "sweetening beeped wrongly");
+        seen_.juiceShown = now.juiceShown;
+        seen_.juice = now.juice;
+    }
+
+    void AfterWantedPower() {
+        const View now = Look();
+        if (const auto r =
+                calculators::RegulatorReading(U(T("txtPower")), U(T("txtPowerNeed")), Sep())) {
+            Expect(now.volt == QString::fromStdString(*r).left(5),
+                   "reading differs from the formula");
+        } else {
+            Expect(now.volt == seen_.volt, "a failed reading changed the box");
+        }
+        seen_.volt = now.volt;
+    }
+
+    void AfterRatedPower() {
+        const View now = Look();
+        const auto max = calculators::ScrollMaxFor(U(T("txtPower")), Sep());
+        Expect(now.scrollMax == (max ? int(*max) : seen_.scrollMax), "scroll bar range is wrong");
+        seen_.scrollMax = now.scrollMax;
+        seen_.volt = now.volt;  // a lowered range may have moved the wanted power
+    }
+
+    void Bind() {
+        auto box = [this](const char* name) { return f_->find<form::TextBox>(name); };
+        auto button = [this](const char* name) { return f_->find<CalculateButton>(name); };
+        for (const char* name : kBoxes[0]) {
+            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterDilution);
+        }
+        connect(button("cmdGo"), &CalculateButton::activated, this, &MonkeyTest::AfterDilution);
+        for (const char* name : kBoxes[1]) {
+            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterBottling);
+        }
+        connect(button("cmdGoo"), &CalculateButton::activated, this, &MonkeyTest::AfterBottling);
+        for (const char* name : kBoxes[2]) {
+            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterYield);
+        }
+        connect(button("cmdGooo"), &CalculateButton::activated, this, &MonkeyTest::AfterYield);
+        for (const char* name : kBoxes[3]) {
+            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterCorrection);
+        }
+        connect(button("cmdGoooo"), &CalculateButton::activated, this,
+                &MonkeyTest::AfterCorrection);
+        connect(f_->window->tabs(), &form::TabControl::pointerMoved, this,
+                [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
+                    AfterPointerMove(x, y);
+                });
+        for (const char* name : kBoxes[5]) {
+            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterJuiceEdit);
+        }
+        connect(button("cmdGoSaharJuice"), &CalculateButton::activated, this,
+                &MonkeyTest::AfterJuiceClick);
+        connect(box("txtPowerNeed"), &form::TextBox::changed, this, &MonkeyTest::AfterWantedPower);
+        connect(box("txtPower"), &form::TextBox::changed, this, &MonkeyTest::AfterRatedPower);
+        connect(box("txtVolt"), &form::TextBox::changed, this,
+                [this] { seen_.volt = T("txtVolt"); });
+    }
+
+    // After every event: nothing changed without a run, and the standing rules.
+    void AfterEvent() {
+        const View now = Look();
+        if (!(now == seen_)) {
+            QStringList what;
+            if (now.processShown != seen_.processShown || now.process != seen_.process)
+                what << "dilution";
+            if (now.bottles != seen_.bottles)
+                what << "bottles";
+            if (now.yield != seen_.yield)
+                what << "yield";
+            if (now.correction != seen_.correction)
+                what << "correction";
+            if (now.tiles != seen_.tiles || now.sliderLeft != seen_.sliderLeft ||
+                now.sliderHidden != seen_.sliderHidden)
+                what << "refractometer";
+            if (now.juiceShown != seen_.juiceShown || now.juice != seen_.juice)
+                what << "sweetening";
+            if (now.volt != seen_.volt || now.scrollMax != seen_.scrollMax)
+                what << "regulator";
+            Expect(false, "changed without its routine running: " + what.join(','));
+        }
+        const auto filled = std::count_if(now.bottles.begin(), now.bottles.end(),
+                                          [](const QString& l) { return !l.isEmpty(); });
+        Expect(filled == 0 || filled == 13, "some bottle lines are empty, some filled");
+        Expect(now.volt.size() <= 5, "reading longer than five characters");
+        auto* bar = f_->find<QScrollBar>("scrPowerNeed");
+        Expect(bar->maximum() >= 1 && bar->value() >= 0 && bar->value() <= bar->maximum(),
+               "scroll bar out of its range");
+        for (const QString& shown : {now.process, now.yield, now.correction, now.juice}) {
+            Expect(!shown.contains("inf", Qt::CaseInsensitive) &&
+                       !shown.contains("nan", Qt::CaseInsensitive),
+                   "an answer shows inf or nan");
+        }
+        for (auto it = pictureHome_.cbegin(); it != pictureHome_.cend(); ++it) {
+            auto* picture = f_->find<form::Picture>(it.key().toLatin1().constData());
+            Expect(QPointF(picture->left(), picture->top()) == it.value(),
+                   "a picture was left shifted");
+        }
+        Expect(f_->beeps == beepsSeen_, "a beep no routine accounts for");
+        seen_ = now;
+    }
+
+    // --- events ----------------------------------------------------------
+
+    void Keystroke() {
+        const auto& boxes = kBoxes[std::size_t(f_->window->tabs()->currentIndex())];
+        if (boxes.empty()) {
+            return PointerMove();
+        }
+        auto* box = f_->find<QLineEdit>(boxes[std::size_t(Pick(int(boxes.size())))]);
+        static const QString alphabet = QStringLiteral("0123456789,.-+eE ax\u0431");
+        switch (Pick(12)) {
+            case 0:
+                QTest::keyClick(box, Qt::Key_Backspace);
+                break;
+            case 1:
+                QTest::keyClick(box, Qt::Key_Delete);
+                break;
+            case 2:
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // select all
+                break;
+            case 3:
+                QTest::keyClick(box, Qt::Key_Left, Pick(2) ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            case 4:
+                QTest::keyClick(box, Pick(2) ? Qt::Key_Home : Qt::Key_End);
+                break;
+            case 5:
+                QGuiApplication::clipboard()->setText(kPastes[Pick(int(kPastes.size()))]);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                break;
+            default: {
+                const QString key(alphabet[Pick(int(alphabet.size()))]);
+                if (key[0].unicode() < 128) {
+                    QTest::keyClicks(box, key);
+                } else {
+                    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+                }
+            }
+        }
+    }
+
+    void Click() {
+        const char* name = kButtons[f_->window->tabs()->currentIndex()];
+        if (!name) {
+            return Keystroke();
+        }
+        QWidget* picture = f_->find(name);
+        const auto button = std::array{Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                       Qt::MiddleButton}[std::size_t(Pick(4))];
+        // The lower edge of the pictures lies below the window: press what shows.
+        // QTest reads the point (0, 0) as the centre, so start one pixel in.
+        const QRect shown = picture->rect().intersected(QRect(
+            picture->mapFrom(f_->window.get(), QPoint(0, 0)), f_->window->size() - QSize(2, 2)));
+        const QPoint inside(shown.left() + 1 + Pick(shown.width() - 1),
+                            shown.top() + Pick(shown.height()));
+        QTest::mousePress(picture, button, {}, inside);
+        QTest::mouseRelease(picture, button, {}, Pick(4) ? inside : QPoint(-30, -30));
+    }
+
+    void PointerMove() {
+        form::TabControl* tabs = f_->window->tabs();
+        const QPoint at(Pick(tabs->width()), Pick(f_->window->height() - tabs->y()));
+        QTest::mouseMove(f_->window.get(), tabs->mapTo(f_->window.get(), at));
+    }
+
+    void ScrollAction() {
+        auto* bar = f_->find<QScrollBar>("scrPowerNeed");
+        if (Pick(3) == 0) {
+            bar->setValue(Pick(bar->maximum() + 1));
+            return;
+        }
+        bar->triggerAction(std::array{QAbstractSlider::SliderSingleStepAdd,
+                                      QAbstractSlider::SliderSingleStepSub,
+                                      QAbstractSlider::SliderToMinimum,
+                                      QAbstractSlider::SliderToMaximum}[std::size_t(Pick(4))]);
+    }
+
+    void SwitchPage() { QTest::mouseClick(f_->window->tabs()->header(Pick(7)), Qt::LeftButton); }
+
+    void Run(const QString& separator, unsigned seed) {
+        WindowFixture fixture(separator);
+        f_ = &fixture;
+        rng_.seed(seed);
+        failures_.clear();
+        fixture.openPage(0);
+        for (const char* name : kButtons) {
+            if (name) {
+                auto* p = fixture.find<form::Picture>(name);
+                pictureHome_[name] = QPointF(p->left(), p->top());
+            }
+        }
+        seen_ = Look();
+        beepsSeen_ = fixture.beeps;
+        Bind();
+        for (int event = 0; event < gEvents && failures_.isEmpty(); ++event) {
+            switch (Pick(10)) {
+                case 0:
+                    SwitchPage();
+                    break;
+                case 1:
+                case 2:
+                    Click();
+                    break;
+                case 3:
+                    PointerMove();
+                    break;
+                case 4:
+                    ScrollAction();
+                    break;
+                default:
+                    Keystroke();
+            }
+            // Window-system events may wait in the queue; deliver them first.
+            QCoreApplication::processEvents();
+            AfterEvent();
+            if (!failures_.isEmpty()) {
+                qWarning("seed %u, event %d: %s", seed, event, qPrintable(failures_.join("; ")));
+            }
+        }
+        f_ = nullptr;
+        QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join("; ")));
+    }
+
+  private slots:
+    void randomEventsUnderADecimalComma() { Run(QStringLiteral(","), gSeed); }
+    void randomEventsUnderADecimalPoint() { Run(QStringLiteral("."), gSeed + 1); }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QStringList passOn;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--seed" && i + 1 < args.size()) {
+            gSeed = args[++i].toUInt();
+        } else if (args[i] == "--events" && i + 1 < args.size()) {
+            gEvents = args[++i].toInt();
+        } else {
+            passOn << args[i];
+        }
+    }
+    MonkeyTest test;
+    return QTest::qExec(&test, passOn);
+}
+
+#include "monkey_test.moc"
