@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz package pictures \
+.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz package bench pictures \
 	screenshots clean
 
 all: build
@@ -57,6 +57,17 @@ fuzz: fuzz-build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
+# Measurements in a Release tree: conversions, start-up and per-event cost.
+BENCH_BUILD ?= build-bench
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(BENCH_BUILD) --target benchmarks -j $(JOBS)
+	@$(BENCH_BUILD)/bench/conversion_bench --benchmark_min_time=0.2
+	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} \
+		$(BENCH_BUILD)/bench/startup_bench $(BENCH_BUILD)/bench/startup_probe \
+		$(BENCH_BUILD)/bench/startup_probe_floor
+	@$(BENCH_BUILD)/bench/event_bench
+
 # Redraws the pictures in assets/.
 pictures: configure
 	@cmake --build $(BUILD) --target make_pictures
@@ -68,4 +79,4 @@ screenshots: configure
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/screenshots docs/screenshots
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -16,14 +16,18 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A decimal number as written, split into its parts. The grammar checks are
-// ours; std::from_chars only turns checked digits into the nearest double.
+// A decimal number as written, split into its parts: views into the text. The
+// grammar checks are ours; std::from_chars only turns checked digits into the
+// nearest double.
 struct DecimalText {
     bool negative = false;
-    std::string integerDigits;
-    std::string fractionDigits;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
     bool exponentNegative = false;
-    std::string exponentDigits;
+    std::string_view exponentDigits;
+    // The whole number as written, when std::from_chars reads it as it stands
+    // (a point for the decimal separator and no "+" before the digits).
+    std::string_view asWritten;
 };
 
 // Saturates far beyond any exponent a double can need.
@@ -37,16 +41,25 @@ long long ExponentValue(const DecimalText& d) {
     return d.exponentNegative ? -e : e;
 }
 
+// Writes a signed whole number; returns the end.
+char* WriteInteger(char* out, long long value) {
+    return std::to_chars(out, out + 24, value).ptr;
+}
+
 double ToDouble(const DecimalText& d) {
     const double zero = d.negative ? -0.0 : 0.0;
-    std::string digits = d.integerDigits + d.fractionDigits;
-    const auto first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        return zero;
-    }
     // Decimal exponent of the first significant digit.
-    const long long leadingPosition =
-        static_cast<long long>(d.integerDigits.size()) - 1 - static_cast<long long>(first);
+    long long leadingPosition = 0;
+    std::size_t first = d.integerDigits.find_first_not_of('0');
+    if (first != std::string_view::npos) {
+        leadingPosition = static_cast<long long>(d.integerDigits.size() - first) - 1;
+    } else {
+        first = d.fractionDigits.find_first_not_of('0');
+        if (first == std::string_view::npos) {
+            return zero;
+        }
+        leadingPosition = -static_cast<long long>(first) - 1;
+    }
     const long long magnitude = leadingPosition + ExponentValue(d);
     if (magnitude > 400) {
         throw CalcError(ErrorNumber::Overflow);
@@ -54,32 +67,51 @@ double ToDouble(const DecimalText& d) {
     if (magnitude < -400) {
         return zero;
     }
-    // Rewrite as d.ddd...e<magnitude>, which from_chars reads in its own grammar.
-    digits.erase(0, first);
-    std::string normalized;
-    normalized.reserve(digits.size() + 16);
-    if (d.negative) {
-        normalized += '-';
-    }
-    normalized += digits[0];
-    if (digits.size() > 1) {
-        normalized += '.';
-        normalized.append(digits, 1, std::string::npos);
-    }
-    normalized += 'e';
-    normalized += std::to_string(magnitude);
 
     double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+    if (!d.asWritten.empty()) {
+        const char* const last = d.asWritten.data() + d.asWritten.size();
+        const auto [end, ec] = std::from_chars(d.asWritten.data(), last, value);
+        if (ec == std::errc() && end == last && std::isfinite(value)) {
+            return value;
+        }
+        // Out of range or unexpected: decide below on the rewritten text.
+    }
+
+    // sign, digits, point, digits, 'e', exponent: from_chars's own grammar.
+    std::string longText;
+    char shortText[128];
+    const std::size_t digitCount = d.integerDigits.size() + d.fractionDigits.size();
+    char* out = shortText;
+    if (digitCount + 32 > sizeof shortText) {
+        longText.resize(digitCount + 32);
+        out = longText.data();
+    }
+    char* const begin = out;
+    if (d.negative) {
+        *out++ = '-';
+    }
+    if (d.integerDigits.empty()) {
+        *out++ = '0';
+    }
+    out = std::copy(d.integerDigits.begin(), d.integerDigits.end(), out);
+    if (!d.fractionDigits.empty()) {
+        *out++ = '.';
+        out = std::copy(d.fractionDigits.begin(), d.fractionDigits.end(), out);
+    }
+    if (!d.exponentDigits.empty()) {
+        *out++ = 'e';
+        out = WriteInteger(out, ExponentValue(d));
+    }
+
+    const auto [end, ec] = std::from_chars(begin, out, value);
     if (ec == std::errc::result_out_of_range) {
         if (magnitude > 0) {
             throw CalcError(ErrorNumber::Overflow);
         }
         return zero;  // below the smallest subnormal: the nearest double is zero
     }
-    if (ec != std::errc() || end != normalized.data() + normalized.size() ||
-        !std::isfinite(value)) {
+    if (ec != std::errc() || end != out || !std::isfinite(value)) {
         throw CalcError(ErrorNumber::Overflow);
     }
     return value;
@@ -111,17 +143,17 @@ double NumFromText(std::string_view text, std::string_view separator) {
         d.negative = s[i] == '-';
         ++i;
     }
-    bool seenSeparator = false;
-    while (i < s.size()) {
-        if (IsDigit(s[i])) {
-            (seenSeparator ? d.fractionDigits : d.integerDigits) += s[i];
-            ++i;
-        } else if (!seenSeparator && s.substr(i, separator.size()) == separator) {
-            seenSeparator = true;
-            i += separator.size();
-        } else {
-            break;
+    auto digitsFrom = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < s.size() && IsDigit(s[end])) {
+            ++end;
         }
+        i = end;
+        return s.substr(at, end - at);
+    };
+    d.integerDigits = digitsFrom(i);
+    if (s.substr(i, separator.size()) == separator) {
+        d.fractionDigits = digitsFrom(i + separator.size());
     }
     if (d.integerDigits.empty() && d.fractionDigits.empty()) {
         throw CalcError(ErrorNumber::TypeMismatch);
@@ -132,10 +164,7 @@ double NumFromText(std::string_view text, std::string_view separator) {
             d.exponentNegative = s[i] == '-';
             ++i;
         }
-        while (i < s.size() && IsDigit(s[i])) {
-            d.exponentDigits += s[i];
-            ++i;
-        }
+        d.exponentDigits = digitsFrom(i);
         if (d.exponentDigits.empty()) {
             throw CalcError(ErrorNumber::TypeMismatch);
         }
@@ -143,16 +172,24 @@ double NumFromText(std::string_view text, std::string_view separator) {
     if (i != s.size()) {
         throw CalcError(ErrorNumber::TypeMismatch);
     }
+    if (s.front() != '+') {
+        d.asWritten = s;  // from_chars stops early on a "," and the slow path takes over
+    }
     return ToDouble(d);
 }
 
 double ValFromText(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') {
-            s += c;
+    // Blanks count nowhere, not even between digits; copy only when there are any.
+    std::string squeezed;
+    std::string_view s = text;
+    if (text.find_first_of(" \t\n") != std::string_view::npos) {
+        squeezed.reserve(text.size());
+        for (char c : text) {
+            if (c != ' ' && c != '\t' && c != '\n') {
+                squeezed += c;
+            }
         }
+        s = squeezed;
     }
 
     DecimalText d;
@@ -161,17 +198,18 @@ double ValFromText(std::string_view text) {
         d.negative = s[i] == '-';
         ++i;
     }
-    bool seenPoint = false;
-    while (i < s.size()) {
-        if (IsDigit(s[i])) {
-            (seenPoint ? d.fractionDigits : d.integerDigits) += s[i];
-            ++i;
-        } else if (!seenPoint && s[i] == '.') {
-            seenPoint = true;
-            ++i;
-        } else {
-            break;
+    auto digitsFrom = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < s.size() && IsDigit(s[end])) {
+            ++end;
         }
+        return s.substr(at, end - at);
+    };
+    d.integerDigits = digitsFrom(i);
+    i += d.integerDigits.size();
+    if (i < s.size() && s[i] == '.') {
+        d.fractionDigits = digitsFrom(i + 1);
+        i += 1 + d.fractionDigits.size();
     }
     if (d.integerDigits.empty() && d.fractionDigits.empty()) {
         return 0.0;
@@ -184,15 +222,15 @@ double ValFromText(std::string_view text) {
             negative = s[j] == '-';
             ++j;
         }
-        std::string digits;
-        while (j < s.size() && IsDigit(s[j])) {
-            digits += s[j];
-            ++j;
-        }
+        const std::string_view digits = digitsFrom(j);
         if (!digits.empty()) {
             d.exponentNegative = negative;
-            d.exponentDigits = std::move(digits);
+            d.exponentDigits = digits;
+            i = j + digits.size();
         }
+    }
+    if (s.front() != '+') {
+        d.asWritten = s.substr(0, i);
     }
     return ToDouble(d);
 }
@@ -238,54 +276,52 @@ std::string TextFromNum(double value, std::string_view separator) {
     if (std::isinf(value)) {
         return value < 0 ? "-Inf" : "Inf";
     }
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
-    char buffer[40];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view sci(buffer, end - buffer);
-    const bool negative = sci.front() == '-';
-    const auto ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, ePos)) {
-        if (IsDigit(c)) {
-            digits += c;
+    // 15 significant digits, correctly rounded: [-]d.dddddddddddddde±x
+    char sci[40];
+    const char* const sciEnd =
+        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
+    const bool negative = sci[0] == '-';
+    const char* const e = std::find(static_cast<const char*>(sci), sciEnd, 'e');
+    char digits[16];
+    int count = 0;
+    for (const char* p = sci + (negative ? 1 : 0); p < e; ++p) {
+        if (IsDigit(*p)) {
+            digits[count++] = *p;
         }
     }
-    int exponent = 0;
-    const std::string_view expText = sci.substr(ePos + 1);
-    std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0),
-                    expText.data() + expText.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
     }
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), sciEnd, exponent);
 
     std::string out;
+    out.reserve(24 + 2 * separator.size());
     if (negative) {
         out += '-';
     }
     if (exponent >= -4 && exponent <= 14) {
         if (exponent >= 0) {
-            const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerCount) {
-                out += digits;
-                out.append(integerCount - digits.size(), '0');
+            const int integerCount = exponent + 1;
+            out.append(digits, static_cast<std::size_t>(std::min(count, integerCount)));
+            if (count <= integerCount) {
+                out.append(static_cast<std::size_t>(integerCount - count), '0');
             } else {
-                out.append(digits, 0, integerCount);
                 out += separator;
-                out.append(digits, integerCount, std::string::npos);
+                out.append(digits + integerCount, static_cast<std::size_t>(count - integerCount));
             }
         } else {
             out += '0';
             out += separator;
             out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
+            out.append(digits, static_cast<std::size_t>(count));
         }
         return out;
     }
     out += digits[0];
-    if (digits.size() > 1) {
+    if (count > 1) {
         out += separator;
-        out.append(digits, 1, std::string::npos);
+        out.append(digits + 1, static_cast<std::size_t>(count - 1));
     }
     out += 'E';
     out += exponent < 0 ? '-' : '+';
@@ -293,7 +329,8 @@ std::string TextFromNum(double value, std::string_view separator) {
     if (magnitude < 10) {
         out += '0';
     }
-    out += std::to_string(magnitude);
+    char expText[8];
+    out.append(expText, std::to_chars(expText, expText + sizeof expText, magnitude).ptr);
     return out;
 }
 

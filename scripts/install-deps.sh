@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
     qt6-translations-l10n
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation
     xvfb xauth

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, NumFromTextFails,
                                            FailCase{"1e999", ",", ErrorNumber::Overflow},
                                            FailCase{"-1e999", ".", ErrorNumber::Overflow},
                                            FailCase{"1.8e308", ".", ErrorNumber::Overflow},
+        FailCase{"1.79769313486232E+308", ".", ErrorNumber::Overflow},
+        FailCase{"1,79769313486232E+308", ",", ErrorNumber::Overflow},
                                            FailCase{"1e99999999999999999999", ".",
                                                     ErrorNumber::Overflow}));
 
@@ -101,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(AnyLocale, ValFromTextReads,
                                            ValCase{"1e3", 1000}, ValCase{"1e", 1},
                                            ValCase{"2e+", 2}, ValCase{"1.2.3", 1.2},
                                            ValCase{"\t4\n5", 45}, ValCase{".5", 0.5},
-                                           ValCase{"1e-999", 0}, ValCase{"-0", 0}));
+                                           ValCase{"1e-999", 0}, ValCase{"-0", 0},
+                      ValCase{"5.e3", 5000}, ValCase{"+5", 5}, ValCase{"-.5", -0.5},
+                      ValCase{"1e5e5", 1e5}));
 
 TEST(ValFromText, FailsOnlyBeyondTheRangeOfADouble) {
     EXPECT_EQ(ErrorOf([] { (void)ValFromText("1e999"); }), ErrorNumber::Overflow);

@@ -76,6 +76,26 @@ Label::Label(QWidget* parent, const QString& name, const Twips& place, const QSt
     setMouseTracking(true);
 }
 
+void Label::paintEvent(QPaintEvent*) {
+    const QRect area = contentsRect();
+    if (laidOutText_ != text() || laidOutFont_ != font() || laidOutWidth_ != area.width()) {
+        laidOutText_ = text();
+        laidOutFont_ = font();
+        laidOutWidth_ = area.width();
+        laidOut_ = QStaticText(laidOutText_);
+        laidOut_.setTextFormat(Qt::PlainText);
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        laidOut_.setTextOption(option);
+        laidOut_.setTextWidth(area.width());
+        laidOut_.prepare(QTransform(), font());
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(area.topLeft(), laidOut_);
+}
+
 // --- Picture ---------------------------------------------------------------
 
 Picture::Picture(QWidget* parent, const QString& name, const Twips& place, const QPixmap& pixmap)
@@ -105,9 +125,16 @@ void Picture::place() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    // Scaling smoothly on every paint would cost more than the rest of a frame:
+    // scale once per size and blit afterwards.
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (scaled_.size() != devicePixels && !pixmap_.isNull()) {
+        scaled_ = pixmap_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), pixmap_);
+    painter.drawPixmap(0, 0, scaled_);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
@@ -42,7 +43,8 @@ class TextBox : public QLineEdit {
 };
 
 // A caption drawn as plain text, so runs of blanks survive; it wraps inside its
-// width when the caption is wider than the label.
+// width when the caption is wider than the label. The laid-out text is kept
+// between paints: a slider passing over a long caption repaints it often.
 class Label : public QLabel {
     Q_OBJECT
   public:
@@ -51,8 +53,15 @@ class Label : public QLabel {
 
     [[nodiscard]] const Twips& place() const { return place_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     Twips place_;
+    QStaticText laidOut_;
+    QString laidOutText_;
+    QFont laidOutFont_;
+    int laidOutWidth_ = -1;
 };
 
 // A picture, stretched into its box, with single-precision Left and Top in twips.
@@ -86,6 +95,7 @@ class Picture : public QWidget {
     void place();
 
     QPixmap pixmap_;
+    QPixmap scaled_;  // pixmap_ at the widget's size in device pixels, made once
     float left_;
     float top_;
     float width_;
