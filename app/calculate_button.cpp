@@ -1,8 +1,10 @@
 #include "app/calculate_button.h"
 
+#include <utility>
+
 CalculateButton::CalculateButton(QWidget* parent, const QString& name, const form::Twips& place,
-                                 const QPixmap& pixmap)
-    : form::Picture(parent, name, place, pixmap) {
+                                 QString source)
+    : form::Picture(parent, name, place, std::move(source)) {
     setCursor(Qt::PointingHandCursor);
     connect(this, &Picture::mouseDown, this, [this] {
         if (pressed_) {

@@ -11,8 +11,7 @@ class CalculateButton : public form::Picture {
   public:
     static constexpr float kPressOffsetTwips = 15;
 
-    CalculateButton(QWidget* parent, const QString& name, const form::Twips& place,
-                    const QPixmap& pixmap);
+    CalculateButton(QWidget* parent, const QString& name, const form::Twips& place, QString source);
 
   signals:
     void activated();

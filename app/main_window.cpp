@@ -23,7 +23,7 @@ PageContext MakeContext(UserSettings settings) {
                                    ? std::move(settings.decimalSeparator)
                                    : [] { return QLocale::system().decimalPoint(); };
     context.beep = settings.beep ? std::move(settings.beep) : [] { QApplication::beep(); };
-    context.calculatePicture = QPixmap(QStringLiteral(":/assets/calculate.jpg"));
+    context.calculatePicture = QStringLiteral(":/assets/calculate.jpg");
     return context;
 }
 
@@ -41,7 +41,7 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     setFocusPolicy(Qt::StrongFocus);
 
     image1_ = new form::Picture(this, QStringLiteral("Image1"), {-180, 0, 13116, 7272},
-                                QPixmap(QStringLiteral(":/assets/start.jpg")));
+                                QStringLiteral(":/assets/start.jpg"));
     connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
     connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 

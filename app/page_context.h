@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -14,7 +13,7 @@ struct PageContext {
     // The user's decimal separator; read afresh at every conversion.
     std::function<QString()> decimalSeparator;
     numeric::BeepSink beep;
-    QPixmap calculatePicture;
+    QString calculatePicture;  // resource path of the calculate button's image
 
     [[nodiscard]] std::string separator() const { return decimalSeparator().toStdString(); }
 };

@@ -44,15 +44,14 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, const PageContext& 
                              "                    Alcohol °"),
               kHeadingFont, QColor());
     new Picture(page, "imgBrix", {1392, 1500, 2784, 1200},
-                QPixmap(QStringLiteral(":/assets/tile_blue.jpg")));
+                QStringLiteral(":/assets/tile_blue.jpg"));
     txtBrix_ = new Label(page, "txtBrix", {1392, 1500, 2784, 1020}, QString(), kTileFont,
                          QColor(0, 0, 192), Qt::AlignHCenter);
     new Picture(page, "Image3", {5006, 1500, 2784, 1200},
-                QPixmap(QStringLiteral(":/assets/tile_green.jpg")));
+                QStringLiteral(":/assets/tile_green.jpg"));
     txtSahar_ = new Label(page, "txtSahar", {5006, 1500, 2784, 1020}, QString(), kTileFont,
                           QColor(0, 64, 0), Qt::AlignHCenter);
-    new Picture(page, "Image2", {8620, 1500, 2784, 1200},
-                QPixmap(QStringLiteral(":/assets/tile_red.jpg")));
+    new Picture(page, "Image2", {8620, 1500, 2784, 1200}, QStringLiteral(":/assets/tile_red.jpg"));
     txtSpirt_ = new Label(page, "txtSpirt", {8620, 1500, 2784, 1020}, QString(), kTileFont,
                           QColor(192, 0, 0), Qt::AlignHCenter);
     new Label(page, "Label2", {612, 3684, 552, 408}, QStringLiteral("BRIX"), kBrixFont, QColor());
@@ -63,7 +62,7 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, const PageContext& 
                              "    40                       45                      50"),
               kScaleFont, QColor(), Qt::AlignHCenter);
     imgBegun_ = new Picture(page, "imgBegun", {4824, 4032, 120, 576},
-                            QPixmap(QStringLiteral(":/assets/slider.jpg")));
+                            QStringLiteral(":/assets/slider.jpg"));
 
     auto hiddenBox = [&](const char* name, const form::Twips& place, QColor color) {
         auto* box = new TextBox(page, name, place, kTileFont, color, kHiddenBoxGrey);

@@ -385,10 +385,9 @@ class MonkeyTest : public QObject {
 
     void SwitchPage() { QTest::mouseClick(f_->window->tabs()->header(Pick(7)), Qt::LeftButton); }
 
-    void Run(const QString& separator, unsigned seed) {
-        WindowFixture fixture(separator);
+    // Binds the checks to a fresh window; the fixture must outlive the run.
+    void Start(WindowFixture& fixture) {
         f_ = &fixture;
-        rng_.seed(seed);
         failures_.clear();
         fixture.openPage(0);
         for (const char* name : kButtons) {
@@ -400,6 +399,12 @@ class MonkeyTest : public QObject {
         seen_ = Look();
         beepsSeen_ = fixture.beeps;
         Bind();
+    }
+
+    void Run(const QString& separator, unsigned seed) {
+        WindowFixture fixture(separator);
+        Start(fixture);
+        rng_.seed(seed);
         for (int event = 0; event < gEvents && failures_.isEmpty(); ++event) {
             switch (Pick(10)) {
                 case 0:
@@ -432,6 +437,45 @@ class MonkeyTest : public QObject {
   private slots:
     void randomEventsUnderADecimalComma() { Run(QStringLiteral(","), gSeed); }
     void randomEventsUnderADecimalPoint() { Run(QStringLiteral("."), gSeed + 1); }
+
+    // Every awkward text pasted into every box, each followed by the page's button.
+    void everyBadInputInEveryBox() {
+        const QStringList bad{"",
+                              "   ",
+                              "-",
+                              "+",
+                              "1e999",
+                              "1e-999",
+                              "-0",
+                              "12abc",
+                              "1,5.5",
+                              "1.5,5",
+                              "\t1 2\t",
+                              QString(40, QLatin1Char('9')),
+                              "1e" + QString(400, QLatin1Char('9')),
+                              "-1e-" + QString(400, QLatin1Char('9'))};
+        WindowFixture fixture;
+        Start(fixture);
+        for (int page = 0; page < 7; ++page) {
+            fixture.window->tabs()->setCurrentIndex(page);
+            for (const char* box : kBoxes[std::size_t(page)]) {
+                for (const QString& text : bad) {
+                    fixture.pasteOver(box, text);
+                    QCoreApplication::processEvents();
+                    AfterEvent();
+                    if (kButtons[page]) {
+                        fixture.clickPicture(kButtons[page]);
+                        QCoreApplication::processEvents();
+                        AfterEvent();
+                    }
+                    QVERIFY2(failures_.isEmpty(),
+                             qPrintable(QStringLiteral("%1 <- \"%2\": %3")
+                                            .arg(box, text.left(20), failures_.join("; "))));
+                }
+            }
+        }
+        f_ = nullptr;
+    }
 };
 
 int main(int argc, char* argv[]) {

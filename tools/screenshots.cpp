@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -80,8 +81,12 @@ int main(int argc, char* argv[]) {
     ok = ok && Save(window, dir, "4-temperature-correction.png");
 
     tabs->setCurrentIndex(4);
-    // Brix 20 lies at 5348 twips from the tab control's left edge.
-    QTest::mouseMove(tabs, QPoint(5348 / 15 + 1, 4500 / 15));
+    // Brix 20 lies at 5348 twips, between two whole pixels: a pointer at that
+    // fraction of a pixel, as a high-resolution pointer reports it.
+    const QPointF brix20(5348 / 15.0, 4500 / 15.0);
+    QMouseEvent move(QEvent::MouseMove, brix20, tabs->mapToGlobal(brix20), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &move);
     ok = ok && Save(window, dir, "5-refractometer.png");
 
     tabs->setCurrentIndex(5);

@@ -98,9 +98,9 @@ void Label::paintEvent(QPaintEvent*) {
 
 // --- Picture ---------------------------------------------------------------
 
-Picture::Picture(QWidget* parent, const QString& name, const Twips& place, const QPixmap& pixmap)
+Picture::Picture(QWidget* parent, const QString& name, const Twips& place, QString source)
     : QWidget(parent),
-      pixmap_(pixmap),
+      source_(std::move(source)),
       left_(static_cast<float>(place.left)),
       top_(static_cast<float>(place.top)),
       width_(static_cast<float>(place.width)),
@@ -129,9 +129,14 @@ void Picture::paintEvent(QPaintEvent*) {
     // scale once per size and blit afterwards.
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
-    if (scaled_.size() != devicePixels && !pixmap_.isNull()) {
-        scaled_ = pixmap_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(ratio);
+    if (scaled_.size() != devicePixels) {
+        // QPixmap keeps decoded files in its cache, so the five calculate
+        // pictures decode their image once.
+        const QPixmap image(source_);
+        if (!image.isNull()) {
+            scaled_ = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_.setDevicePixelRatio(ratio);
+        }
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, scaled_);

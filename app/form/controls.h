@@ -65,12 +65,14 @@ class Label : public QLabel {
 };
 
 // A picture, stretched into its box, with single-precision Left and Top in twips.
+// Its image is read from `source` when it is first painted, so pictures of pages
+// not yet shown cost nothing at start-up.
 // Mouse-up goes to the picture that got the mouse-down; clicked() follows a
 // left-button release over it. A double-click also counts as a further press.
 class Picture : public QWidget {
     Q_OBJECT
   public:
-    Picture(QWidget* parent, const QString& name, const Twips& place, const QPixmap& pixmap);
+    Picture(QWidget* parent, const QString& name, const Twips& place, QString source);
 
     [[nodiscard]] float left() const { return left_; }
     [[nodiscard]] float top() const { return top_; }
@@ -94,8 +96,8 @@ class Picture : public QWidget {
   private:
     void place();
 
-    QPixmap pixmap_;
-    QPixmap scaled_;  // pixmap_ at the widget's size in device pixels, made once
+    QString source_;
+    QPixmap scaled_;  // the image at the widget's size in device pixels, made once
     float left_;
     float top_;
     float width_;
