@@ -7,13 +7,16 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz package bench pictures \
+.PHONY: all deps deps-test configure build run test test-plain test-sanitize test-fuzz fuzz package bench pictures \
 	screenshots clean
 
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh build
+
+deps-test:
+	@scripts/install-deps.sh test
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -28,15 +31,15 @@ run: build
 # UndefinedBehaviorSanitizer, and a short fixed run of each fuzz target.
 test: test-plain test-sanitize test-fuzz
 
-test-plain: build
+test-plain: deps-test build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
+test-sanitize: deps-test
 	@cmake -S . -B $(SANITIZE_BUILD) -DDISTCALC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug > /dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-fuzz-build: deps
+fuzz-build: deps-test
 	@cmake -S . -B $(FUZZ_BUILD) -DDISTCALC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need.
+# Installs the Debian packages a step needs, and only those that are missing:
+#   install-deps.sh build   what configuring and building need (make run)
+#   install-deps.sh test    that, plus the fuzzers' compiler and the validators (make test)
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail
 
-packages=(
+build=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
-    qt6-translations-l10n
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    fonts-liberation
-    xvfb xauth
-    librsvg2-bin dpkg-dev desktop-file-utils appstream
+    fonts-liberation librsvg2-bin
 )
+test=(
+    clang libclang-rt-14-dev
+    dpkg-dev desktop-file-utils appstream
+)
+
+packages=("${build[@]}")
+if [ "${1:-build}" = "test" ]; then
+    packages+=("${test[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
