@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
-constexpr form::FontSpec kLineFont{"Arial", 10.2, true};
+constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+constexpr form::FontStyle kLineFont{"Arial", 10.2, true};
 
 struct LineStyle {
     double top;

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
-constexpr form::FontSpec kAnswerFont{"Arial", 16.2, true};
+constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+constexpr form::FontStyle kAnswerFont{"Arial", 16.2, true};
 const QColor kWhite(255, 255, 255);
 
 }  // namespace

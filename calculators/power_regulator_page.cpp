@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
-constexpr form::FontSpec kReadingFont{"Arial", 72, true};
+constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+constexpr form::FontStyle kReadingFont{"Arial", 72, true};
 const QColor kBoxGrey(224, 224, 224);
 constexpr std::int16_t kStartRatedPower = 2950;
 

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr form::FontSpec kHeadingFont{"Times New Roman", 16.2, true};
-constexpr form::FontSpec kTileFont{"Times New Roman", 48, true};
-constexpr form::FontSpec kBrixFont{"Times New Roman", 10.2, true};
+constexpr form::FontStyle kHeadingFont{"Times New Roman", 16.2, true};
+constexpr form::FontStyle kTileFont{"Times New Roman", 48, true};
+constexpr form::FontStyle kBrixFont{"Times New Roman", 10.2, true};
 // The numbers under the scale: a small sans serif whose blank is half a digit
 // wide, sized so that each number stands over its tick.
-constexpr form::FontSpec kScaleFont{"Arial", 6.7, false};
+constexpr form::FontStyle kScaleFont{"Arial", 6.7, false};
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kHiddenBoxGrey(192, 192, 192);

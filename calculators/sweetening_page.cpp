@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr form::FontSpec kSentenceFont{"Arial", 12, true};
-constexpr form::FontSpec kAnswerFont{"Arial", 22.2, true};
+constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+constexpr form::FontStyle kAnswerFont{"Arial", 22.2, true};
 const QColor kBoxGrey(224, 224, 224);
 const QColor kVolumeBlue(0, 0, 192);
 const QColor kPercentGreen(0, 128, 0);

@@ -11,10 +11,10 @@
 
 namespace form {
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+QFont MakeFont(const FontStyle& style) {
+    QFont font(QString::fromLatin1(style.family));
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
     return font;
 }
 
@@ -24,7 +24,7 @@ QString ElementName(const QString& array, int index) {
 
 // --- TextBox ---------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent, const QString& name, const Twips& place, const FontSpec& font,
+TextBox::TextBox(QWidget* parent, const QString& name, const Twips& place, const FontStyle& font,
                  QColor textColor, QColor background, int maxLength)
     : QLineEdit(parent), place_(place) {
     setObjectName(name);
@@ -58,7 +58,7 @@ void TextBox::moveLeftTo(double leftTwips) {
 // --- Label -----------------------------------------------------------------
 
 Label::Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
-             const FontSpec& font, QColor textColor, Qt::Alignment alignment)
+             const FontStyle& font, QColor textColor, Qt::Alignment alignment)
     : QLabel(parent), place_(place) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);

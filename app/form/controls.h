@@ -14,20 +14,20 @@
 
 namespace form {
 
-struct FontSpec {
+struct FontStyle {
     const char* family;
     double points;
     bool bold;
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontStyle& style);
 
 // A text box whose change event fires on every edit and on every write from
 // code, also when the written text equals the one already there.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
-    TextBox(QWidget* parent, const QString& name, const Twips& place, const FontSpec& font,
+    TextBox(QWidget* parent, const QString& name, const Twips& place, const FontStyle& font,
             QColor textColor, QColor background, int maxLength = 0);
 
     // A write from code: keeps the first MaxLength characters, raises changed().
@@ -49,7 +49,7 @@ class Label : public QLabel {
     Q_OBJECT
   public:
     Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
-          const FontSpec& font, QColor textColor, Qt::Alignment alignment = Qt::AlignLeft);
+          const FontStyle& font, QColor textColor, Qt::Alignment alignment = Qt::AlignLeft);
 
     [[nodiscard]] const Twips& place() const { return place_; }
 
