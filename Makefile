@@ -65,7 +65,8 @@ BENCH_BUILD ?= build-bench
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
 	@cmake --build $(BENCH_BUILD) --target benchmarks -j $(JOBS)
-	@$(BENCH_BUILD)/bench/conversion_bench --benchmark_min_time=0.2
+	@$(BENCH_BUILD)/bench/conversion_bench --benchmark_min_time=0.3 \
+		--benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} \
 		$(BENCH_BUILD)/bench/startup_bench $(BENCH_BUILD)/bench/startup_probe \
 		$(BENCH_BUILD)/bench/startup_probe_floor

@@ -1,14 +1,22 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "app/main_window.h"
 
+#include <thread>
+
 int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)>& aboutToShow) {
     QApplication app(argc, argv);
+    // Reading the system's font list is the longest single step of start-up.
+    // The font database is thread-safe: read it on the other core while this
+    // one loads the translations and decodes the start picture.
+    std::thread fontList([] { (void)QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("distcalc"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.distcalc.Distcalc"));
 
@@ -19,7 +27,16 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
         QApplication::installTranslator(&qtTranslator);
     }
 
+    // The start picture is the largest image: decode it on another core too,
+    // while this one builds the window.
+    QImage startImage;
+    std::thread startPicture(
+        [&startImage] { startImage = QImage(QStringLiteral(":/assets/start.jpg")); });
+
     MainWindow window;
+    fontList.join();
+    startPicture.join();
+    window.startPicture()->setImage(std::move(startImage));
     window.centreOnScreen();
     if (aboutToShow) {
         aboutToShow(window);

@@ -34,6 +34,7 @@ class MainWindow : public QWidget {
     ~MainWindow() override;
 
     [[nodiscard]] form::TabControl* tabs() const { return tabTornik_; }
+    [[nodiscard]] form::Picture* startPicture() const { return image1_; }
     // Leaves the start screen; showing the calculators again changes nothing.
     void reveal();
     // Puts the window in the middle of its screen.

@@ -182,7 +182,7 @@ double ValFromText(std::string_view text) {
     // Blanks count nowhere, not even between digits; copy only when there are any.
     std::string squeezed;
     std::string_view s = text;
-    if (text.find_first_of(" \t\n") != std::string_view::npos) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return IsBlank(c) || c == '\n'; })) {
         squeezed.reserve(text.size());
         for (char c : text) {
             if (c != ' ' && c != '\t' && c != '\n') {

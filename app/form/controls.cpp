@@ -124,19 +124,27 @@ void Picture::place() {
     setGeometry(ToPixels({left_, top_, width_, height_}));
 }
 
+void Picture::setImage(QImage image) {
+    image_ = std::move(image);
+    scaled_ = QPixmap();
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent*) {
     // Scaling smoothly on every paint would cost more than the rest of a frame:
     // scale once per size and blit afterwards.
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (scaled_.size() != devicePixels) {
-        // QPixmap keeps decoded files in its cache, so the five calculate
-        // pictures decode their image once.
-        const QPixmap image(source_);
-        if (!image.isNull()) {
-            scaled_ = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (image_.isNull()) {
+            image_ = QImage(source_);
+        }
+        if (!image_.isNull()) {
+            scaled_ = QPixmap::fromImage(
+                image_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             scaled_.setDevicePixelRatio(ratio);
         }
+        image_ = QImage();  // read again only if the size ever changes
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, scaled_);

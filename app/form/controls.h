@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -80,6 +81,9 @@ class Picture : public QWidget {
     [[nodiscard]] float twipsHeight() const { return height_; }
     void setLeft(float twips);
     void setTop(float twips);
+    // An image decoded elsewhere (the start picture, decoded on another core
+    // while the window is built); it takes the place of reading `source`.
+    void setImage(QImage image);
 
   signals:
     void mouseDown(Qt::MouseButton button);
@@ -97,6 +101,7 @@ class Picture : public QWidget {
     void place();
 
     QString source_;
+    QImage image_;    // decoded, until it is scaled; read from source_ when needed
     QPixmap scaled_;  // the image at the widget's size in device pixels, made once
     float left_;
     float top_;
