@@ -1,8 +1,11 @@
 #include "calculators/bottling_page.h"
 
+#include "app/page_style.h"
+
 namespace {
 
-constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+using page_style::kSentenceFont;
+
 constexpr form::FontStyle kLineFont{"Arial", 10.2, true};
 
 struct LineStyle {

@@ -1,9 +1,12 @@
 #include "calculators/dilution_page.h"
 
+#include "app/page_style.h"
+
 namespace {
 
-constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
-constexpr form::FontStyle kAnswerFont{"Arial", 16.2, true};
+using page_style::kAnswerFont;
+using page_style::kSentenceFont;
+
 const QColor kWhite(255, 255, 255);
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "calculators/mash_yield_page.h"
 
+#include "app/page_style.h"
 #include "calculators/mash_yield.h"
 
 namespace {
 
-constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
-constexpr form::FontStyle kAnswerFont{"Arial", 16.2, true};
+using page_style::kAnswerFont;
+using page_style::kSentenceFont;
 
 }  // namespace
 

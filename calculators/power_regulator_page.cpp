@@ -1,5 +1,6 @@
 #include "calculators/power_regulator_page.h"
 
+#include "app/page_style.h"
 #include "calculators/power_regulator.h"
 #include "numeric/conversions.h"
 
@@ -7,9 +8,10 @@
 
 namespace {
 
-constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+using page_style::kBoxGrey;
+using page_style::kSentenceFont;
+
 constexpr form::FontStyle kReadingFont{"Arial", 72, true};
-const QColor kBoxGrey(224, 224, 224);
 constexpr std::int16_t kStartRatedPower = 2950;
 
 }  // namespace

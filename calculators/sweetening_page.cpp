@@ -1,12 +1,14 @@
 #include "calculators/sweetening_page.h"
 
+#include "app/page_style.h"
 #include "calculators/sweetening.h"
 
 namespace {
 
-constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
+using page_style::kBoxGrey;
+using page_style::kSentenceFont;
+
 constexpr form::FontStyle kAnswerFont{"Arial", 22.2, true};
-const QColor kBoxGrey(224, 224, 224);
 const QColor kVolumeBlue(0, 0, 192);
 const QColor kPercentGreen(0, 128, 0);
 

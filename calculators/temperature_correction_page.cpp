@@ -1,11 +1,12 @@
 #include "calculators/temperature_correction_page.h"
 
+#include "app/page_style.h"
 #include "calculators/temperature_correction.h"
 
 namespace {
 
-constexpr form::FontStyle kSentenceFont{"Arial", 12, true};
-constexpr form::FontStyle kAnswerFont{"Arial", 16.2, true};
+using page_style::kAnswerFont;
+using page_style::kSentenceFont;
 
 }  // namespace
 

@@ -121,6 +121,53 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The digits of s from `at` on.
+std::string_view DigitsAt(std::string_view s, std::size_t at) {
+    std::size_t end = at;
+    while (end < s.size() && IsDigit(s[end])) {
+        ++end;
+    }
+    return s.substr(at, end - at);
+}
+
+// A sign, digits, and at most one `point` with the digits after it; returns
+// where the reading stopped.
+std::size_t ReadMantissa(std::string_view s, std::string_view point, DecimalText& d) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        d.negative = s[i] == '-';
+        ++i;
+    }
+    d.integerDigits = DigitsAt(s, i);
+    i += d.integerDigits.size();
+    if (s.substr(i, point.size()) == point) {
+        d.fractionDigits = DigitsAt(s, i + point.size());
+        i += point.size() + d.fractionDigits.size();
+    }
+    return i;
+}
+
+// "E" or "e", an optional sign and digits, from i on; returns where they end,
+// or i itself when no digits follow.
+std::size_t ReadExponent(std::string_view s, std::size_t i, DecimalText& d) {
+    if (i >= s.size() || (s[i] != 'e' && s[i] != 'E')) {
+        return i;
+    }
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+        negative = s[j] == '-';
+        ++j;
+    }
+    const std::string_view digits = DigitsAt(s, j);
+    if (digits.empty()) {
+        return i;
+    }
+    d.exponentNegative = negative;
+    d.exponentDigits = digits;
+    return j + digits.size();
+}
+
 }  // namespace
 
 double NumFromText(std::string_view text, std::string_view separator) {
@@ -138,39 +185,13 @@ double NumFromText(std::string_view text, std::string_view separator) {
     const std::string_view s = text.substr(begin, end - begin);
 
     DecimalText d;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        d.negative = s[i] == '-';
-        ++i;
-    }
-    auto digitsFrom = [&](std::size_t at) {
-        std::size_t end = at;
-        while (end < s.size() && IsDigit(s[end])) {
-            ++end;
-        }
-        i = end;
-        return s.substr(at, end - at);
-    };
-    d.integerDigits = digitsFrom(i);
-    if (s.substr(i, separator.size()) == separator) {
-        d.fractionDigits = digitsFrom(i + separator.size());
-    }
+    std::size_t i = ReadMantissa(s, separator, d);
     if (d.integerDigits.empty() && d.fractionDigits.empty()) {
         throw CalcError(ErrorNumber::TypeMismatch);
     }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            d.exponentNegative = s[i] == '-';
-            ++i;
-        }
-        d.exponentDigits = digitsFrom(i);
-        if (d.exponentDigits.empty()) {
-            throw CalcError(ErrorNumber::TypeMismatch);
-        }
-    }
+    i = ReadExponent(s, i, d);
     if (i != s.size()) {
-        throw CalcError(ErrorNumber::TypeMismatch);
+        throw CalcError(ErrorNumber::TypeMismatch);  // letters, a second separator, a bare "e"
     }
     if (s.front() != '+') {
         d.asWritten = s;  // from_chars stops early on a "," and the slow path takes over
@@ -193,42 +214,12 @@ double ValFromText(std::string_view text) {
     }
 
     DecimalText d;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        d.negative = s[i] == '-';
-        ++i;
-    }
-    auto digitsFrom = [&](std::size_t at) {
-        std::size_t end = at;
-        while (end < s.size() && IsDigit(s[end])) {
-            ++end;
-        }
-        return s.substr(at, end - at);
-    };
-    d.integerDigits = digitsFrom(i);
-    i += d.integerDigits.size();
-    if (i < s.size() && s[i] == '.') {
-        d.fractionDigits = digitsFrom(i + 1);
-        i += 1 + d.fractionDigits.size();
-    }
+    std::size_t i = ReadMantissa(s, ".", d);
     if (d.integerDigits.empty() && d.fractionDigits.empty()) {
         return 0.0;
     }
     // An exponent counts only when digits follow its letter and sign.
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            negative = s[j] == '-';
-            ++j;
-        }
-        const std::string_view digits = digitsFrom(j);
-        if (!digits.empty()) {
-            d.exponentNegative = negative;
-            d.exponentDigits = digits;
-            i = j + digits.size();
-        }
-    }
+    i = ReadExponent(s, i, d);
     if (s.front() != '+') {
         d.asWritten = s.substr(0, i);
     }
