@@ -13,7 +13,7 @@ build=(
 )
 test=(
     clang libclang-rt-14-dev
-    dpkg-dev desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream
 )
 
 packages=("${build[@]}")
