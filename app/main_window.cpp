@@ -84,10 +84,9 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::reveal() {
-    if (tabTornik_->isVisible()) {
-        return;
+    if (tabTornik_->isHidden()) {
+        tabTornik_->show();
     }
-    tabTornik_->show();
 }
 
 void MainWindow::centreOnScreen() {
@@ -104,7 +103,7 @@ bool MainWindow::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool pageKey = (key->modifiers() & Qt::ControlModifier) &&
                              (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
-        if (pageKey && tabTornik_->isVisible()) {
+        if (pageKey && !tabTornik_->isHidden()) {
             QCoreApplication::sendEvent(tabTornik_, key);
             return true;
         }
