@@ -24,7 +24,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) --target distcalc -j $(JOBS)
 	@scripts/run-window.sh $(BUILD)/distcalc
 
 # The whole suite: the plain build, the same suite under AddressSanitizer and
