@@ -78,10 +78,13 @@ Label::Label(QWidget* parent, const QString& name, const Twips& place, const QSt
 
 void Label::paintEvent(QPaintEvent*) {
     const QRect area = contentsRect();
-    if (laidOutText_ != text() || laidOutFont_ != font() || laidOutWidth_ != area.width()) {
+    if (laidOutText_ != text() || laidOutFont_ != font() || laidOutWidth_ != area.width() ||
+        laidOutAlignment_ != alignment() || laidOutWrap_ != wordWrap()) {
         laidOutText_ = text();
         laidOutFont_ = font();
         laidOutWidth_ = area.width();
+        laidOutAlignment_ = alignment();
+        laidOutWrap_ = wordWrap();
         laidOut_ = QStaticText(laidOutText_);
         laidOut_.setTextFormat(Qt::PlainText);
         QTextOption option(alignment() & Qt::AlignHorizontal_Mask);

@@ -63,6 +63,8 @@ class Label : public QLabel {
     QString laidOutText_;
     QFont laidOutFont_;
     int laidOutWidth_ = -1;
+    Qt::Alignment laidOutAlignment_;
+    bool laidOutWrap_ = false;
 };
 
 // A picture, stretched into its box, with single-precision Left and Top in twips.
