@@ -14,19 +14,24 @@
 
 namespace {
 
+// Notes the first paint and ends the event loop once it is idle again. The
+// flag lives with the caller: the window, and this filter with it, are gone
+// when RunApplication returns.
 class FirstPaint : public QObject {
   public:
-    using QObject::QObject;
-    bool painted = false;
+    FirstPaint(QObject* parent, bool& painted) : QObject(parent), painted_(painted) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
     }
+
+  private:
+    bool& painted_;
 };
 
 }  // namespace
@@ -39,14 +44,11 @@ int main(int argc, char* argv[]) {
             ++failures;
         }
     };
-    FirstPaint* probe = nullptr;
-    MainWindow* shown = nullptr;
+    bool painted = false;
     QImage screen;
     const int result = RunApplication(argc, argv, [&](MainWindow& window) {
-        shown = &window;
-        probe = new FirstPaint(&window);
-        window.installEventFilter(probe);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] {
+        window.installEventFilter(new FirstPaint(&window, painted));
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, [&] {
             screen = window.grab().toImage();
             expect(!window.tabs()->isVisible(), "the calculators show before a key or a click");
             expect(window.findChild<QLineEdit*>(QStringLiteral("txtPower"))->text() == "2950",
@@ -54,7 +56,7 @@ int main(int argc, char* argv[]) {
         });
     });
     expect(result == 0, "the event loop failed");
-    expect(shown && probe && probe->painted, "the start screen was never painted");
+    expect(painted, "the start screen was never painted");
     // The middle of the start picture is its red button, not the window's grey.
     const QColor middle = screen.isNull() ? QColor() : screen.pixelColor(screen.rect().center());
     expect(middle.red() > 150 && middle.green() < 100, "the start picture is not on screen");
