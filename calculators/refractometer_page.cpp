@@ -8,8 +8,8 @@ namespace {
 constexpr form::FontStyle kHeadingFont{"Times New Roman", 16.2, true};
 constexpr form::FontStyle kTileFont{"Times New Roman", 48, true};
 constexpr form::FontStyle kBrixFont{"Times New Roman", 10.2, true};
-// The numbers under the scale: a small sans serif whose blank is half a digit
-// wide, sized so that each number stands over its tick.
+// The numbers under the scale: the size at which their caption fits on one
+// line; each number then stands within a few pixels of its tick.
 constexpr form::FontStyle kScaleFont{"Arial", 6.7, false};
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
@@ -85,9 +85,8 @@ void RefractometerPage::BuildScale() {
             tick->setX2(ticks->at(0)->x2() + offset);
             tick->show();
         }
-        linBSG_.at(i)->raise();
+        linBSG_.at(i)->raise();  // above its white twin, as element 0 already is
     }
-    linBSG_.at(0)->raise();
     imgBegun_->raise();  // the slider passes over the ticks
 }
 

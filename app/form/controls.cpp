@@ -142,11 +142,16 @@ void Picture::paintEvent(QPaintEvent*) {
         if (image_.isNull()) {
             image_ = QImage(source_);
         }
-        if (!image_.isNull()) {
+        if (image_.isNull()) {
+            // An image that cannot be read leaves an empty picture of the
+            // right size, so it is not read again at every paint.
+            scaled_ = QPixmap(devicePixels);
+            scaled_.fill(Qt::transparent);
+        } else {
             scaled_ = QPixmap::fromImage(
                 image_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            scaled_.setDevicePixelRatio(ratio);
         }
+        scaled_.setDevicePixelRatio(ratio);
         image_ = QImage();  // read again only if the size ever changes
     }
     QPainter painter(this);
@@ -277,17 +282,25 @@ BlankRun FindBlankRun(const QString& caption, int runIndex) {
     return {};
 }
 
+namespace {
+
+// Where the caption's character at `index` starts, in the parent's pixels,
+// measured with the label's font as it is drawn.
+double CaptionX(const Label* label, int index) {
+    return label->geometry().left() +
+           QFontMetricsF(label->font()).horizontalAdvance(label->text().left(index));
+}
+
+}  // namespace
+
 void CentreOnBlankRun(TextBox* box, const Label* label, int runIndex) {
     const BlankRun run = FindBlankRun(label->text(), runIndex);
     if (run.start < 0) {
         return;
     }
-    const QFontMetricsF metrics(label->font());
-    const double startPx = metrics.horizontalAdvance(label->text().left(run.start));
-    const double endPx = metrics.horizontalAdvance(label->text().left(run.start + run.length));
-    const double labelLeftPx = label->geometry().left();
-    const double centreTwips = (labelLeftPx + (startPx + endPx) / 2.0) * kTwipsPerPixel;
-    box->moveLeftTo(centreTwips - box->place().width / 2.0);
+    const double centrePx =
+        (CaptionX(label, run.start) + CaptionX(label, run.start + run.length)) / 2.0;
+    box->moveLeftTo(centrePx * kTwipsPerPixel - box->place().width / 2.0);
 }
 
 void CoverSample(TextBox* box, const Label* label, const QString& sample, int occurrence) {
@@ -298,10 +311,8 @@ void CoverSample(TextBox* box, const Label* label, const QString& sample, int oc
             return;
         }
     }
-    const QFontMetricsF metrics(label->font());
-    const double origin =
-        label->geometry().left() + metrics.horizontalAdvance(label->text().left(from));
-    const QRectF ink = metrics.tightBoundingRect(sample);
+    const double origin = CaptionX(label, from);
+    const QRectF ink = QFontMetricsF(label->font()).tightBoundingRect(sample);
     const double inkLeft = std::floor(origin + ink.left());
     const double inkRight = std::ceil(origin + ink.right());
     const QRect place = box->geometry();
