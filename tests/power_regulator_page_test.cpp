@@ -33,6 +33,20 @@ class PowerRegulatorPageTest : public QObject {
         QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("1"));
     }
 
+    // Left lowers the wanted power and Right raises it, one watt a press.
+    void arrowKeysStepTheWantedPower() {
+        WindowFixture f;
+        f.openPage(6);
+        QScrollBar* bar = Bar(f);
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("2950"));
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("2948"));
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("2949"));
+    }
+
     void draggingTheThumbWritesThePowerLive() {
         WindowFixture f;
         f.openPage(6);
