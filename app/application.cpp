@@ -16,7 +16,8 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
     // Reading the system's font list is the longest single step of start-up.
     // The font database is thread-safe: read it on the other core while this
     // one loads the translations and decodes the start picture.
-    std::thread fontList([] { (void)QFontDatabase::families(); });
+    // A jthread joins even if building the window throws.
+    std::jthread fontList([] { (void)QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("distcalc"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.distcalc.Distcalc"));
 
@@ -30,7 +31,7 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
     // The start picture is the largest image: decode it on another core too,
     // while this one builds the window.
     QImage startImage;
-    std::thread startPicture(
+    std::jthread startPicture(
         [&startImage] { startImage = QImage(QStringLiteral(":/assets/start.jpg")); });
 
     MainWindow window;

@@ -5,13 +5,13 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "calculators/bottling_page.h"
-#include "calculators/dilution_page.h"
-#include "calculators/mash_yield_page.h"
-#include "calculators/power_regulator_page.h"
-#include "calculators/refractometer_page.h"
-#include "calculators/sweetening_page.h"
-#include "calculators/temperature_correction_page.h"
+#include "pages/bottling_page.h"
+#include "pages/dilution_page.h"
+#include "pages/mash_yield_page.h"
+#include "pages/power_regulator_page.h"
+#include "pages/refractometer_page.h"
+#include "pages/sweetening_page.h"
+#include "pages/temperature_correction_page.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ PageContext MakeContext(UserSettings settings) {
     context.decimalSeparator = settings.decimalSeparator
                                    ? std::move(settings.decimalSeparator)
                                    : [] { return QLocale::system().decimalPoint(); };
-    context.beep = settings.beep ? std::move(settings.beep) : [] { QApplication::beep(); };
+    context.beep = settings.beep ? std::move(settings.beep) : form::BeepSink(form::SystemBeep);
     context.calculatePicture = QStringLiteral(":/assets/calculate.jpg");
     return context;
 }
@@ -67,7 +67,7 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     bottling_ = std::make_unique<BottlingPage>(tabTornik_->page(1), context_);
     mashYield_ = std::make_unique<MashYieldPage>(tabTornik_->page(2), context_);
     correction_ = std::make_unique<TemperatureCorrectionPage>(tabTornik_->page(3), context_);
-    refractometer_ = std::make_unique<RefractometerPage>(tabTornik_, context_);
+    refractometer_ = std::make_unique<RefractometerPage>(tabTornik_, kRefractometerPage, context_);
     sweetening_ = std::make_unique<SweeteningPage>(tabTornik_->page(5), context_);
     regulator_ = std::make_unique<PowerRegulatorPage>(tabTornik_->page(6), context_);
     tabTornik_->setCurrentIndex(kRefractometerPage);

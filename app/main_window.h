@@ -8,9 +8,10 @@
 
 #include <memory>
 
-#include "app/form/controls.h"
-#include "app/form/tab_control.h"
-#include "app/page_context.h"
+#include "form/controls.h"
+#include "form/system.h"
+#include "form/tab_control.h"
+#include "pages/page_context.h"
 
 class DilutionPage;
 class BottlingPage;
@@ -22,7 +23,7 @@ class PowerRegulatorPage;
 
 struct UserSettings {
     std::function<QString()> decimalSeparator;  // default: the regional settings
-    numeric::BeepSink beep;                     // default: the platform's beep
+    form::BeepSink beep;                        // default: the platform's beep
 };
 
 class MainWindow : public QWidget {

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -26,10 +27,27 @@ const std::vector<std::string> kTexts{"1000",  "96",   "40", "10.5", "2950", "15
 const std::vector<double> kNumbers{1000,  96,   40.5, 2400, 155.56349186104046,
                                    0.005, 1e15, 1e-5, -4,   192.40000000000001};
 
-void NumFromText(benchmark::State& state) {
+// The same texts as a Russian user types them, with the decimal comma.
+const std::vector<std::string> kCommaTexts = [] {
+    std::vector<std::string> texts = kTexts;
+    for (auto& t : texts) {
+        std::replace(t.begin(), t.end(), '.', ',');
+    }
+    return texts;
+}();
+
+void NumFromTextPoint(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& t : kTexts) {
             benchmark::DoNotOptimize(numeric::NumFromText(t, "."));
+        }
+    }
+}
+
+void NumFromTextComma(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const auto& t : kCommaTexts) {
+            benchmark::DoNotOptimize(numeric::NumFromText(t, ","));
         }
     }
 }
@@ -91,7 +109,8 @@ void StdNearbyint(benchmark::State& state) {
     }
 }
 
-BENCHMARK(NumFromText);
+BENCHMARK(NumFromTextPoint);
+BENCHMARK(NumFromTextComma);
 BENCHMARK(ValFromText);
 BENCHMARK(StdFromChars);
 BENCHMARK(TextFromNum);

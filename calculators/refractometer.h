@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,9 @@ struct RefractometerCaptions {
 
 // The three tile captions for a pointer at x. Brix is written in full and read
 // back from its caption for both formulas; sugar and alcohol keep one decimal,
-// cut toward zero, with negatives shown as 0 and alcohol above 97 as 97.
-[[nodiscard]] RefractometerCaptions ReadScale(float x, std::string_view separator);
+// cut toward zero, with negatives shown as 0 and alcohol above 97 as 97. Nothing
+// when a step fails, which positions within the tab control never make happen:
+// the tiles then keep the last reading.
+[[nodiscard]] std::optional<RefractometerCaptions> ReadScale(float x, std::string_view separator);
 
 }  // namespace calculators

@@ -33,7 +33,8 @@ void CheckText(double x, const char* sep) {
         Fail("TextFromNum wrote a blank, nothing or -0", x, text);
     }
     for (char c : text) {
-        const bool allowed = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'E' || c == *sep;
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'E' || c == *sep;
         if (!allowed) {
             Fail("TextFromNum wrote a character outside the general format", x, text);
         }

@@ -35,10 +35,10 @@ Reference ReadWithStrtod(const std::string& plain) {
 
 void CheckStrict(const std::string& text, const std::string& sep) {
     const std::string s = sep == "." ? "\\." : sep;
-    static const std::regex* comma = new std::regex(
-        "^[ \\t]*([+-]?)([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$");
-    static const std::regex* point = new std::regex(
-        "^[ \\t]*([+-]?)([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$");
+    static const std::regex* comma =
+        new std::regex("^[ \\t]*([+-]?)([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$");
+    static const std::regex* point =
+        new std::regex("^[ \\t]*([+-]?)([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$");
     std::smatch m;
     const bool valid = std::regex_match(text, m, sep == "," ? *comma : *point);
     try {

@@ -44,9 +44,6 @@ double Pow(double base, double exponent) {
     if (base < 0.0 && std::trunc(exponent) != exponent) {
         throw CalcError(ErrorNumber::InvalidOperation);
     }
-    if (base == 0.0 && exponent < 0.0) {
-        throw CalcError(ErrorNumber::DivisionByZero);
-    }
     return Checked(std::pow(base, exponent));
 }
 

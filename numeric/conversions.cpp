@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <string>
 #include <system_error>
 
 #include "numeric/errors.h"
@@ -16,227 +16,187 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A decimal number as written, split into its parts: views into the text. The
-// grammar checks are ours; std::from_chars only turns checked digits into the
-// nearest double.
-struct DecimalText {
-    bool negative = false;
-    std::string_view integerDigits;
-    std::string_view fractionDigits;
-    bool exponentNegative = false;
-    std::string_view exponentDigits;
-    // The whole number as written, when std::from_chars reads it as it stands
-    // (a point for the decimal separator and no "+" before the digits).
-    std::string_view asWritten;
-};
-
-// Saturates far beyond any exponent a double can need.
-constexpr long long kExponentCap = 1'000'000'000LL;
-
-long long ExponentValue(const DecimalText& d) {
-    long long e = 0;
-    for (char c : d.exponentDigits) {
-        e = std::min(kExponentCap, e * 10 + (c - '0'));
-    }
-    return d.exponentNegative ? -e : e;
-}
-
-// Writes a signed whole number; returns the end.
-char* WriteInteger(char* out, long long value) {
-    return std::to_chars(out, out + 24, value).ptr;
-}
-
-double ToDouble(const DecimalText& d) {
-    const double zero = d.negative ? -0.0 : 0.0;
-    // Decimal exponent of the first significant digit.
-    long long leadingPosition = 0;
-    std::size_t first = d.integerDigits.find_first_not_of('0');
-    if (first != std::string_view::npos) {
-        leadingPosition = static_cast<long long>(d.integerDigits.size() - first) - 1;
-    } else {
-        first = d.fractionDigits.find_first_not_of('0');
-        if (first == std::string_view::npos) {
-            return zero;
-        }
-        leadingPosition = -static_cast<long long>(first) - 1;
-    }
-    const long long magnitude = leadingPosition + ExponentValue(d);
-    if (magnitude > 400) {
-        throw CalcError(ErrorNumber::Overflow);
-    }
-    if (magnitude < -400) {
-        return zero;
-    }
-
-    double value = 0.0;
-    if (!d.asWritten.empty()) {
-        const char* const last = d.asWritten.data() + d.asWritten.size();
-        const auto [end, ec] = std::from_chars(d.asWritten.data(), last, value);
-        if (ec == std::errc() && end == last && std::isfinite(value)) {
-            return value;
-        }
-        // Out of range or unexpected: decide below on the rewritten text.
-    }
-
-    // sign, digits, point, digits, 'e', exponent: from_chars's own grammar.
-    std::string longText;
-    char shortText[128];
-    const std::size_t digitCount = d.integerDigits.size() + d.fractionDigits.size();
-    char* out = shortText;
-    if (digitCount + 32 > sizeof shortText) {
-        longText.resize(digitCount + 32);
-        out = longText.data();
-    }
-    char* const begin = out;
-    if (d.negative) {
-        *out++ = '-';
-    }
-    if (d.integerDigits.empty()) {
-        *out++ = '0';
-    }
-    out = std::copy(d.integerDigits.begin(), d.integerDigits.end(), out);
-    if (!d.fractionDigits.empty()) {
-        *out++ = '.';
-        out = std::copy(d.fractionDigits.begin(), d.fractionDigits.end(), out);
-    }
-    if (!d.exponentDigits.empty()) {
-        *out++ = 'e';
-        out = WriteInteger(out, ExponentValue(d));
-    }
-
-    const auto [end, ec] = std::from_chars(begin, out, value);
-    if (ec == std::errc::result_out_of_range) {
-        if (magnitude > 0) {
-            throw CalcError(ErrorNumber::Overflow);
-        }
-        return zero;  // below the smallest subnormal: the nearest double is zero
-    }
-    if (ec != std::errc() || end != out || !std::isfinite(value)) {
-        throw CalcError(ErrorNumber::Overflow);
-    }
-    return value;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The digits of s from `at` on.
-std::string_view DigitsAt(std::string_view s, std::size_t at) {
-    std::size_t end = at;
-    while (end < s.size() && IsDigit(s[end])) {
-        ++end;
+// Far beyond any exponent a double can need, and far from overflowing.
+constexpr long long kExponentCap = 1'000'000'000LL;
+
+// The power of ten of the first significant digit of a plain number that is not
+// zero ("-0012.5e-3"); only a range error needs it.
+[[gnu::cold, gnu::noinline]] long long DecimalMagnitude(const char* first, const char* last) {
+    if (*first == '-') {
+        ++first;
     }
-    return s.substr(at, end - at);
+    const char* const exponent =
+        std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+    const char* const point = std::find(first, exponent, '.');
+    const char* const digit =
+        std::find_if(first, exponent, [](char c) { return c >= '1' && c <= '9'; });
+    long long magnitude = digit < point ? point - digit - 1 : point - digit;
+    if (exponent != last) {
+        const bool negative = exponent[1] == '-';
+        const bool signed_ = exponent[1] == '-' || exponent[1] == '+';
+        long long value = 0;
+        for (const char* p = exponent + (signed_ ? 2 : 1); p < last; ++p) {
+            value = std::min(kExponentCap, value * 10 + (*p - '0'));
+        }
+        magnitude += negative ? -value : value;
+    }
+    return magnitude;
 }
 
-// A sign, digits, and at most one `point` with the digits after it; returns
-// where the reading stopped.
-std::size_t ReadMantissa(std::string_view s, std::string_view point, DecimalText& d) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        d.negative = s[i] == '-';
-        ++i;
+// The reading below reports its failures as an error number and only the two
+// public functions throw: with no throw in them, the helpers inline into one
+// tight function (each box edit reads several numbers).
+
+// The separator at p: one byte compared directly, as nearly every locale's is.
+[[gnu::always_inline]] inline bool PointAt(const char* p, const char* end, std::string_view point) {
+    if (point.size() == 1) {
+        return p < end && *p == point[0];
     }
-    d.integerDigits = DigitsAt(s, i);
-    i += d.integerDigits.size();
-    if (s.substr(i, point.size()) == point) {
-        d.fractionDigits = DigitsAt(s, i + point.size());
-        i += point.size() + d.fractionDigits.size();
-    }
-    return i;
+    return static_cast<std::size_t>(end - p) >= point.size() &&
+           std::equal(point.begin(), point.end(), p);
 }
 
-// "E" or "e", an optional sign and digits, from i on; returns where they end,
-// or i itself when no digits follow.
-std::size_t ReadExponent(std::string_view s, std::size_t i, DecimalText& d) {
-    if (i >= s.size() || (s[i] != 'e' && s[i] != 'E')) {
-        return i;
+// The start of a number of our grammar, or nullptr: from_chars refuses a "+"
+// (so it is passed over) and reads "inf" and "nan" (so a digit or the
+// separator must follow the sign).
+[[gnu::always_inline]] inline const char* NumberStart(const char* p, const char* end,
+                                                      std::string_view point) {
+    if (p < end && *p == '+') {
+        ++p;
+        if (p < end && *p == '-') {
+            return nullptr;
+        }
     }
-    std::size_t j = i + 1;
-    bool negative = false;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-        negative = s[j] == '-';
-        ++j;
+    const char* const first = p < end && *p == '-' ? p + 1 : p;
+    if (first < end && (IsDigit(*first) || PointAt(first, end, point))) {
+        return p;
     }
-    const std::string_view digits = DigitsAt(s, j);
-    if (digits.empty()) {
-        return i;
+    return nullptr;
+}
+
+// std::from_chars on a number with "." for its point, from `first` to where the
+// digits, the point and a complete exponent end; `whole` asks that this be
+// `last`. A number below the smallest double reads as zero, as the nearest
+// double to it is.
+[[gnu::always_inline]] inline ErrorNumber ReadPlain(const char* first, const char* last, bool whole,
+                                                    double& value) {
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::invalid_argument || (whole && end != last)) [[unlikely]] {
+        return ErrorNumber::TypeMismatch;
     }
-    d.exponentNegative = negative;
-    d.exponentDigits = digits;
-    return j + digits.size();
+    if (ec == std::errc::result_out_of_range) [[unlikely]] {
+        if (DecimalMagnitude(first, end) >= 0) {
+            return ErrorNumber::Overflow;
+        }
+        value = *first == '-' ? -0.0 : 0.0;
+    } else if (!std::isfinite(value)) [[unlikely]] {
+        // g++ 12 gives infinity without an error for a number that rounds past
+        // the largest double.
+        return ErrorNumber::Overflow;
+    }
+    return ErrorNumber::None;
+}
+
+// Box texts are short; a longer one (a pasted text) is copied to the heap.
+constexpr std::size_t kShortText = 64;
+
+// All of [p, end) as a number whose separator is not ".": the separator is
+// written as "." in a copy, where from_chars stops at a second one; a "." of the
+// text is no part of such a number.
+[[gnu::noinline]] ErrorNumber ReadLongWithSeparator(const char* p, const char* end,
+                                                    std::string_view point, double& value) {
+    std::string copy;
+    copy.reserve(static_cast<std::size_t>(end - p));
+    while (p < end) {
+        if (*p == '.') {
+            return ErrorNumber::TypeMismatch;
+        }
+        if (PointAt(p, end, point)) {
+            copy += '.';
+            p += point.size();
+        } else {
+            copy += *p++;
+        }
+    }
+    return ReadPlain(copy.data(), copy.data() + copy.size(), true, value);
+}
+
+[[gnu::always_inline]] inline ErrorNumber ReadWithSeparator(const char* p, const char* end,
+                                                            std::string_view point, double& value) {
+    const auto size = static_cast<std::size_t>(end - p);
+    if (point.size() != 1 || size > kShortText) [[unlikely]] {
+        return ReadLongWithSeparator(p, end, point, value);
+    }
+    char copy[kShortText];
+    const char separator = point[0];
+    for (std::size_t i = 0; i < size; ++i) {
+        if (p[i] == '.') {
+            return ErrorNumber::TypeMismatch;
+        }
+        copy[i] = p[i] == separator ? '.' : p[i];
+    }
+    return ReadPlain(copy, copy + size, true, value);
+}
+
+ErrorNumber ReadStrict(std::string_view text, std::string_view separator, double& value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin < end && IsBlank(*begin)) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(end[-1])) {
+        --end;
+    }
+    // Anything else is no number: no digit, letters after the number, a second
+    // separator, a bare "e", a point that is not the separator.
+    const char* const start = NumberStart(begin, end, separator);
+    if (start == nullptr) [[unlikely]] {
+        return ErrorNumber::TypeMismatch;
+    }
+    if (separator.size() == 1 && separator[0] == '.') {
+        return ReadPlain(start, end, true, value);
+    }
+    return ReadWithSeparator(start, end, separator, value);
 }
 
 }  // namespace
 
 double NumFromText(std::string_view text, std::string_view separator) {
-    if (separator.empty()) {
-        separator = ".";
+    double value = 0.0;
+    const ErrorNumber error = ReadStrict(text, separator.empty() ? "." : separator, value);
+    if (error != ErrorNumber::None) [[unlikely]] {
+        throw CalcError(error);
     }
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    const std::string_view s = text.substr(begin, end - begin);
-
-    DecimalText d;
-    std::size_t i = ReadMantissa(s, separator, d);
-    if (d.integerDigits.empty() && d.fractionDigits.empty()) {
-        throw CalcError(ErrorNumber::TypeMismatch);
-    }
-    i = ReadExponent(s, i, d);
-    if (i != s.size()) {
-        throw CalcError(ErrorNumber::TypeMismatch);  // letters, a second separator, a bare "e"
-    }
-    if (s.front() != '+') {
-        d.asWritten = s;  // from_chars stops early on a "," and the slow path takes over
-    }
-    return ToDouble(d);
+    return value;
 }
 
 double ValFromText(std::string_view text) {
     // Blanks count nowhere, not even between digits; copy only when there are any.
+    const auto blank = [](char c) { return IsBlank(c) || c == '\n'; };
     std::string squeezed;
-    std::string_view s = text;
-    if (std::any_of(text.begin(), text.end(), [](char c) { return IsBlank(c) || c == '\n'; })) {
-        squeezed.reserve(text.size());
-        for (char c : text) {
-            if (c != ' ' && c != '\t' && c != '\n') {
-                squeezed += c;
-            }
-        }
-        s = squeezed;
+    if (std::any_of(text.begin(), text.end(), blank)) {
+        squeezed = text;
+        squeezed.erase(std::remove_if(squeezed.begin(), squeezed.end(), blank), squeezed.end());
+        text = squeezed;
     }
-
-    DecimalText d;
-    std::size_t i = ReadMantissa(s, ".", d);
-    if (d.integerDigits.empty() && d.fractionDigits.empty()) {
-        return 0.0;
+    const char* const end = text.data() + text.size();
+    const char* const start = NumberStart(text.data(), end, ".");
+    double value = 0.0;
+    // The longest number at the start; none reads as 0.
+    if (start != nullptr && ReadPlain(start, end, false, value) == ErrorNumber::Overflow) {
+        throw CalcError(ErrorNumber::Overflow);
     }
-    // An exponent counts only when digits follow its letter and sign.
-    i = ReadExponent(s, i, d);
-    if (s.front() != '+') {
-        d.asWritten = s.substr(0, i);
-    }
-    return ToDouble(d);
+    return value;
 }
 
 std::int16_t RoundToInt16(double value) {
-    if (std::isnan(value)) {
-        throw CalcError(ErrorNumber::Overflow);
-    }
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    double rounded = floor;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) {
-        rounded = floor + 1.0;
-    }
-    // The range test is on the rounded value, before any cast.
+    // The default rounding mode sends a tie to the even neighbour.
+    const double rounded = std::nearbyint(value);
+    // The range test is on the rounded value, before any cast; NaN fails it.
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
         throw CalcError(ErrorNumber::Overflow);
     }
@@ -259,70 +219,32 @@ std::string TextFromInt(std::int16_t value) {
 
 std::string TextFromNum(double value, std::string_view separator) {
     if (value == 0.0) {
-        return "0";
+        return "0";  // also for a negative zero
     }
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-Inf" : "Inf";
-    }
-    // 15 significant digits, correctly rounded: [-]d.dddddddddddddde±x
-    char sci[40];
-    const char* const sciEnd =
-        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
-    const bool negative = sci[0] == '-';
-    const char* const e = std::find(static_cast<const char*>(sci), sciEnd, 'e');
-    char digits[16];
-    int count = 0;
-    for (const char* p = sci + (negative ? 1 : 0); p < e; ++p) {
-        if (IsDigit(*p)) {
-            digits[count++] = *p;
+    // %.15g: plain for decimal exponents -4..14, else d.ddde+XX with at least
+    // two exponent digits; trailing zeros dropped.
+    char buffer[32];
+    char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    char* point = end;
+    for (char* c = buffer; c < end; ++c) {
+        if (*c == '.') {
+            point = c;
+        } else if (*c == 'e') {
+            *c = 'E';
         }
     }
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
+    if (point == end) {
+        return std::string(buffer, end);
     }
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), sciEnd, exponent);
-
-    std::string out;
-    out.reserve(24 + 2 * separator.size());
-    if (negative) {
-        out += '-';
+    if (separator.size() == 1) {
+        *point = separator[0];
+        return std::string(buffer, end);
     }
-    if (exponent >= -4 && exponent <= 14) {
-        if (exponent >= 0) {
-            const int integerCount = exponent + 1;
-            out.append(digits, static_cast<std::size_t>(std::min(count, integerCount)));
-            if (count <= integerCount) {
-                out.append(static_cast<std::size_t>(integerCount - count), '0');
-            } else {
-                out += separator;
-                out.append(digits + integerCount, static_cast<std::size_t>(count - integerCount));
-            }
-        } else {
-            out += '0';
-            out += separator;
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, static_cast<std::size_t>(count));
-        }
-        return out;
-    }
-    out += digits[0];
-    if (count > 1) {
-        out += separator;
-        out.append(digits + 1, static_cast<std::size_t>(count - 1));
-    }
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        out += '0';
-    }
-    char expText[8];
-    out.append(expText, std::to_chars(expText, expText + sizeof expText, magnitude).ptr);
-    return out;
+    std::string text(buffer, point);
+    text.append(separator);
+    text.append(point + 1, end);
+    return text;
 }
 
 }  // namespace numeric

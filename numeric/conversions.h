@@ -9,12 +9,19 @@ namespace numeric {
 // Conversions between the texts of the boxes and labels (UTF-8) and numbers.
 // `separator` is the user's decimal separator, passed at every call: the caller
 // reads it from the regional settings each time, nothing here caches it.
+//
+// The routines read a box's text again wherever the page's steps do (the yield
+// reads both boxes twice, the correction reads the strength twice, the
+// refractometer reads its Brix caption for every term). That is on purpose:
+// every number travels as text, and a second reading is the step as given, not
+// a slip to be cached away.
 
 // Strict, locale-aware: blanks around the number, an optional sign, digits with
 // at most one `separator` among them, an optional exponent (E or e, sign,
 // digits). Throws CalcError: TypeMismatch (13) for anything else, Overflow (6)
 // for a number beyond the range of a double. A number too small for a double
-// reads as zero.
+// reads as zero. The grammar is checked here; std::from_chars turns the digits
+// into the nearest double.
 [[nodiscard]] double NumFromText(std::string_view text, std::string_view separator);
 
 // Lenient, locale-independent: drops every blank, tab and line feed, then reads
@@ -23,8 +30,9 @@ namespace numeric {
 // range of a double.
 [[nodiscard]] double ValFromText(std::string_view text);
 
-// Rounds half to even, as the 16-bit fields need, and throws Overflow (6) when
-// the rounded value lies outside -32768..32767 (NaN counts as outside).
+// Rounds half to even (std::nearbyint in the default rounding mode), as the
+// 16-bit fields need, and throws Overflow (6) when the rounded value lies
+// outside -32768..32767 (NaN counts as outside).
 [[nodiscard]] std::int16_t RoundToInt16(double value);
 // NumFromText first, with its failures, then rounds as above.
 [[nodiscard]] std::int16_t RoundToInt16(std::string_view text, std::string_view separator);
@@ -35,9 +43,9 @@ namespace numeric {
 // Plain decimal digits with a leading "-" for a negative value.
 [[nodiscard]] std::string TextFromInt(std::int16_t value);
 
-// The general number format: at most 15 significant digits; plain notation for
-// decimal exponents -4..14, otherwise 1E+15 / 1,5E-05 form; no grouping; a
-// negative zero is written 0.
+// The general number format: std::to_chars with 15 significant digits, the
+// separator and "E" written in: plain notation for decimal exponents -4..14,
+// otherwise 1E+15 / 1,5E-05 form; no grouping; a negative zero is written 0.
 [[nodiscard]] std::string TextFromNum(double value, std::string_view separator);
 
 }  // namespace numeric

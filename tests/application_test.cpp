@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "app/form/controls.h"
 #include "app/main_window.h"
+#include "form/controls.h"
 
 namespace {
 

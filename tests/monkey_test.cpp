@@ -13,8 +13,6 @@
 #include <array>
 #include <random>
 
-#include "app/calculate_button.h"
-#include "app/form/controls.h"
 #include "calculators/bottling.h"
 #include "calculators/dilution.h"
 #include "calculators/mash_yield.h"
@@ -22,6 +20,8 @@
 #include "calculators/refractometer.h"
 #include "calculators/sweetening.h"
 #include "calculators/temperature_correction.h"
+#include "form/controls.h"
+#include "form/picture_button.h"
 #include "window_fixture.h"
 
 namespace {
@@ -165,7 +165,7 @@ class MonkeyTest : public QObject {
         Expect(now.sliderHidden == (f_->window->tabs()->currentIndex() != 4),
                "slider visibility does not follow the page");
         if (calculators::InScaleRegion(x, y)) {
-            const auto r = calculators::ReadScale(x, Sep());
+            const auto r = calculators::ReadScale(x, Sep()).value();
             Expect(now.tiles == QStringList{QString::fromStdString(r.brix),
                                             QString::fromStdString(r.sugar),
                                             QString::fromStdString(r.alcohol)},
@@ -231,23 +231,24 @@ class MonkeyTest : public QObject {
 
     void Bind() {
         auto box = [this](const char* name) { return f_->find<form::TextBox>(name); };
-        auto button = [this](const char* name) { return f_->find<CalculateButton>(name); };
+        auto button = [this](const char* name) { return f_->find<form::PictureButton>(name); };
         for (const char* name : kBoxes[0]) {
             connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterDilution);
         }
-        connect(button("cmdGo"), &CalculateButton::activated, this, &MonkeyTest::AfterDilution);
+        connect(button("cmdGo"), &form::PictureButton::activated, this, &MonkeyTest::AfterDilution);
         for (const char* name : kBoxes[1]) {
             connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterBottling);
         }
-        connect(button("cmdGoo"), &CalculateButton::activated, this, &MonkeyTest::AfterBottling);
+        connect(button("cmdGoo"), &form::PictureButton::activated, this,
+                &MonkeyTest::AfterBottling);
         for (const char* name : kBoxes[2]) {
             connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterYield);
         }
-        connect(button("cmdGooo"), &CalculateButton::activated, this, &MonkeyTest::AfterYield);
+        connect(button("cmdGooo"), &form::PictureButton::activated, this, &MonkeyTest::AfterYield);
         for (const char* name : kBoxes[3]) {
             connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterCorrection);
         }
-        connect(button("cmdGoooo"), &CalculateButton::activated, this,
+        connect(button("cmdGoooo"), &form::PictureButton::activated, this,
                 &MonkeyTest::AfterCorrection);
         connect(f_->window->tabs(), &form::TabControl::pointerMoved, this,
                 [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
@@ -256,7 +257,7 @@ class MonkeyTest : public QObject {
         for (const char* name : kBoxes[5]) {
             connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterJuiceEdit);
         }
-        connect(button("cmdGoSaharJuice"), &CalculateButton::activated, this,
+        connect(button("cmdGoSaharJuice"), &form::PictureButton::activated, this,
                 &MonkeyTest::AfterJuiceClick);
         connect(box("txtPowerNeed"), &form::TextBox::changed, this, &MonkeyTest::AfterWantedPower);
         connect(box("txtPower"), &form::TextBox::changed, this, &MonkeyTest::AfterRatedPower);

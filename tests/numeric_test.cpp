@@ -59,30 +59,33 @@ TEST_P(NumFromTextFails, WithError) {
         << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, NumFromTextFails,
-                         ::testing::Values(FailCase{"", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"   ", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"-", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"+", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"12abc", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"1.5", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"1,5", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"1,,5", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"1,5,", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{",", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"1e", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"1 2", ",", ErrorNumber::TypeMismatch},
-                                           FailCase{"inf", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"nan", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"0x10", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"--1", ".", ErrorNumber::TypeMismatch},
-                                           FailCase{"1e999", ",", ErrorNumber::Overflow},
-                                           FailCase{"-1e999", ".", ErrorNumber::Overflow},
-                                           FailCase{"1.8e308", ".", ErrorNumber::Overflow},
-        FailCase{"1.79769313486232E+308", ".", ErrorNumber::Overflow},
-        FailCase{"1,79769313486232E+308", ",", ErrorNumber::Overflow},
-                                           FailCase{"1e99999999999999999999", ".",
-                                                    ErrorNumber::Overflow}));
+INSTANTIATE_TEST_SUITE_P(
+    BothSeparators, NumFromTextFails,
+    ::testing::Values(FailCase{"", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"   ", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"-", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"+", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"12abc", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"1.5", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"1,5", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"1,,5", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"1,5,", ",", ErrorNumber::TypeMismatch},
+                      FailCase{",", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"1e", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"1 2", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"inf", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"nan", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"0x10", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"--1", ".", ErrorNumber::TypeMismatch},
+                      FailCase{"1e999", ",", ErrorNumber::Overflow},
+                      FailCase{"486419E+308", ",", ErrorNumber::Overflow},
+                      FailCase{"1.79796133486231e+308", ".", ErrorNumber::Overflow},
+                      FailCase{"1,8E+308e-8", ",", ErrorNumber::TypeMismatch},
+                      FailCase{"-1e999", ".", ErrorNumber::Overflow},
+                      FailCase{"1.8e308", ".", ErrorNumber::Overflow},
+                      FailCase{"1.79769313486232E+308", ".", ErrorNumber::Overflow},
+                      FailCase{"1,79769313486232E+308", ",", ErrorNumber::Overflow},
+                      FailCase{"1e99999999999999999999", ".", ErrorNumber::Overflow}));
 
 struct ValCase {
     const char* text;
@@ -96,14 +99,13 @@ TEST_P(ValFromTextReads, Value) {
     EXPECT_DOUBLE_EQ(ValFromText(c.text), c.value) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyLocale, ValFromTextReads,
-                         ::testing::Values(ValCase{"", 0}, ValCase{"abc", 0}, ValCase{"12abc", 12},
-                                           ValCase{"1,5", 1}, ValCase{"1.5", 1.5},
-                                           ValCase{" 1 2", 12}, ValCase{"-7", -7}, ValCase{"-", 0},
-                                           ValCase{"1e3", 1000}, ValCase{"1e", 1},
-                                           ValCase{"2e+", 2}, ValCase{"1.2.3", 1.2},
-                                           ValCase{"\t4\n5", 45}, ValCase{".5", 0.5},
-                                           ValCase{"1e-999", 0}, ValCase{"-0", 0},
+INSTANTIATE_TEST_SUITE_P(
+    AnyLocale, ValFromTextReads,
+    ::testing::Values(ValCase{"", 0}, ValCase{"abc", 0}, ValCase{"12abc", 12}, ValCase{"1,5", 1},
+                      ValCase{"1.5", 1.5}, ValCase{" 1 2", 12}, ValCase{"-7", -7}, ValCase{"-", 0},
+                      ValCase{"1e3", 1000}, ValCase{"1e", 1}, ValCase{"2e+", 2},
+                      ValCase{"1.2.3", 1.2}, ValCase{"\t4\n5", 45}, ValCase{".5", 0.5},
+                      ValCase{"1e-999", 0}, ValCase{"888.5E-0700600600000000", 0}, ValCase{"-0", 0},
                       ValCase{"5.e3", 5000}, ValCase{"+5", 5}, ValCase{"-.5", -0.5},
                       ValCase{"1e5e5", 1e5}));
 
@@ -185,6 +187,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-2.5e200, "-2,5E+200", "-2.5E+200"},
                       FormatCase{155.56349186104046, "155,56349186104", "155.56349186104"},
                       FormatCase{192.4 + 1e-13, "192,4", "192.4"}));
+
+// A separator of several bytes, as the Arabic decimal separator is in UTF-8.
+TEST(Conversions, TakeASeparatorOfSeveralBytes) {
+    const char* const arabic = "\u066B";
+    EXPECT_DOUBLE_EQ(NumFromText("1\u066B5", arabic), 1.5);
+    EXPECT_DOUBLE_EQ(NumFromText("-\u066B25e1", arabic), -2.5);
+    EXPECT_EQ(ErrorOf([&] { (void)NumFromText("1.5", arabic); }), ErrorNumber::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { (void)NumFromText("1\u066B5\u066B", arabic); }),
+              ErrorNumber::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { (void)NumFromText("1\xD9", arabic); }), ErrorNumber::TypeMismatch);
+    EXPECT_EQ(TextFromNum(7.25, arabic), "7\u066B25");
+    EXPECT_EQ(TextFromNum(1.5e-7, arabic), "1\u066B5E-07");
+}
+
+// A pasted text longer than any box holds goes through the same reading.
+TEST(Conversions, ReadLongTextsLikeShortOnes) {
+    const std::string zeros(100, '0');
+    EXPECT_DOUBLE_EQ(NumFromText(zeros + "1,5", ","), 1.5);
+    EXPECT_DOUBLE_EQ(NumFromText(zeros + "1.5", "."), 1.5);
+    EXPECT_DOUBLE_EQ(NumFromText("0," + zeros + "5e101", ","), 5);
+    EXPECT_EQ(ErrorOf([&] { (void)NumFromText(zeros + "1,5x", ","); }), ErrorNumber::TypeMismatch);
+    EXPECT_EQ(ErrorOf([&] { (void)NumFromText("1" + zeros + zeros + zeros + zeros + "9", ","); }),
+              ErrorNumber::Overflow);
+    EXPECT_DOUBLE_EQ(ValFromText(zeros + "  2.5abc"), 2.5);
+}
 
 TEST(TextFromNum, ReadsBackThroughNumFromText) {
     for (const char* sep : {",", "."}) {

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "app/form/controls.h"
 #include "calculators/refractometer.h"
+#include "form/controls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -13,7 +13,8 @@ void MoveTo(WindowFixture& f, QPoint tabPixels) {
 
 void ExpectReading(const WindowFixture& f, int tabPixelX) {
     const auto expected =
-        calculators::ReadScale(static_cast<float>(tabPixelX * 15), f.separator.toStdString());
+        calculators::ReadScale(static_cast<float>(tabPixelX * 15), f.separator.toStdString())
+            .value();
     QCOMPARE(f.caption("txtBrix"), QString::fromStdString(expected.brix));
     QCOMPARE(f.caption("txtSahar"), QString::fromStdString(expected.sugar));
     QCOMPARE(f.caption("txtSpirt"), QString::fromStdString(expected.alcohol));

@@ -26,11 +26,11 @@ class RefractometerScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(RefractometerScale, CaptionsInBothLocales) {
     const ScaleCase& c = GetParam();
-    const RefractometerCaptions comma = ReadScale(c.x, ",");
+    const RefractometerCaptions comma = ReadScale(c.x, ",").value();
     EXPECT_EQ(comma.brix, c.brix);
     EXPECT_EQ(comma.sugar, c.sugar);
     EXPECT_EQ(comma.alcohol, c.alcohol);
-    const RefractometerCaptions point = ReadScale(c.x, ".");
+    const RefractometerCaptions point = ReadScale(c.x, ".").value();
     EXPECT_EQ(point.brix, WithPoint(c.brix));
     EXPECT_EQ(point.sugar, WithPoint(c.sugar));
     EXPECT_EQ(point.alcohol, WithPoint(c.alcohol));

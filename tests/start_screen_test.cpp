@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "app/form/controls.h"
-#include "app/form/tab_control.h"
+#include "form/controls.h"
+#include "form/tab_control.h"
 #include "window_fixture.h"
 
 class StartScreenTest : public QObject {

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "app/form/controls.h"
+#include "form/controls.h"
 
 WindowFixture::WindowFixture(const QString& sep) : separator(sep) {
     UserSettings settings;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/form/twips.h"
+#include "form/twips.h"
 
 namespace form {
 

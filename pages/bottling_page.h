@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "app/calculate_button.h"
-#include "app/form/controls.h"
-#include "app/page_context.h"
 #include "calculators/bottling.h"
+#include "form/controls.h"
+#include "form/picture_button.h"
+#include "pages/page_context.h"
 
 // Page 1: the bottling table. Every change of a box and a click run Butyl.
 class BottlingPage : public QObject {

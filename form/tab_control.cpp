@@ -1,4 +1,4 @@
-#include "app/form/tab_control.h"
+#include "form/tab_control.h"
 
 #include <qdrawutil.h>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "calculators/mash_yield_page.h"
+#include "pages/mash_yield_page.h"
 
-#include "app/page_style.h"
 #include "calculators/mash_yield.h"
+#include "pages/page_style.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : contex
     form::CoverSample(txtDegrSuc_, sentence, QStringLiteral("40"));
     lblACFruit_ = new Label(page, "lblACFruit", {276, 5400, 9588, 1452}, QString(), kAnswerFont,
                             QColor(128, 0, 0), Qt::AlignHCenter);
-    auto* cmdGooo =
-        new CalculateButton(page, "cmdGooo", {10836, 6420, 1440, 576}, context.calculatePicture);
+    auto* cmdGooo = new form::PictureButton(page, "cmdGooo", {10836, 6420, 1440, 576},
+                                            context.calculatePicture);
     form::AddHiddenButton(page, "cmdGoooOld", {8064, 6852, 1560, 480},
                           QStringLiteral("Рассчитать"));
     txtVolMash_->setAccessibleName(QStringLiteral("Имеется … л браги"));
@@ -38,10 +38,11 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : contex
     txtDegrSuc_->setText(QStringLiteral("12"));
     connect(txtVolMash_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
     connect(txtDegrSuc_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
-    connect(cmdGooo, &CalculateButton::activated, this, &MashYieldPage::ACFruit);
+    connect(cmdGooo, &form::PictureButton::activated, this, &MashYieldPage::ACFruit);
 }
 
 void MashYieldPage::ACFruit() {
-    lblACFruit_->setText(FromUtf8(calculators::ACFruit(
-        Utf8(txtVolMash_->text()), Utf8(txtDegrSuc_->text()), context_.separator())));
+    lblACFruit_->setText(form::FromUtf8(calculators::ACFruit(form::ToUtf8(txtVolMash_->text()),
+                                                             form::ToUtf8(txtDegrSuc_->text()),
+                                                             context_.separator())));
 }

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "app/form/controls.h"
+#include "form/controls.h"
 
 // What the calculator pages share in their look.
 namespace page_style {

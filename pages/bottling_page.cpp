@@ -1,6 +1,6 @@
-#include "calculators/bottling_page.h"
+#include "pages/bottling_page.h"
 
-#include "app/page_style.h"
+#include "pages/page_style.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
                                 kLineStyles[row].color);
     }
     auto* cmdGoo =
-        new CalculateButton(page, "cmdGoo", {10836, 6420, 1440, 576}, context.calculatePicture);
+        new form::PictureButton(page, "cmdGoo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGooOld", {8064, 6840, 1560, 480}, QStringLiteral("Рассчитать"));
     txtBefore_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtAfter_->setAccessibleName(QStringLiteral("Разводим до … °"));
@@ -60,7 +60,7 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
     txtAfter_->setText(QStringLiteral("40"));
     connect(txtBefore_, &form::TextBox::changed, this, &BottlingPage::Butyl);
     connect(txtAfter_, &form::TextBox::changed, this, &BottlingPage::Butyl);
-    connect(cmdGoo, &CalculateButton::activated, this, &BottlingPage::Butyl);
+    connect(cmdGoo, &form::PictureButton::activated, this, &BottlingPage::Butyl);
 }
 
 void BottlingPage::TurnOFF() {
@@ -71,10 +71,10 @@ void BottlingPage::TurnOFF() {
 
 void BottlingPage::Butyl() {
     TurnOFF();
-    const calculators::BottlingOutcome outcome =
-        calculators::Butyl(Utf8(txtBefore_->text()), Utf8(txtAfter_->text()), context_.separator());
+    const calculators::BottlingOutcome outcome = calculators::Butyl(
+        form::ToUtf8(txtBefore_->text()), form::ToUtf8(txtAfter_->text()), context_.separator());
     for (std::size_t row = 0; row < lines_.size(); ++row) {
-        lines_[row]->setText(FromUtf8(outcome.lines[row]));
+        lines_[row]->setText(form::FromUtf8(outcome.lines[row]));
     }
     if (outcome.beep) {
         context_.beep();

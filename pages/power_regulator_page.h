@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-#include "app/form/controls.h"
-#include "app/page_context.h"
+#include "form/controls.h"
+#include "pages/page_context.h"
 
 // Page 6: power regulator. The scroll bar writes the wanted power into its box,
 // whose change computes the reading; the rated power sets the scroll bar's range.

@@ -1,7 +1,6 @@
-#include "calculators/refractometer_page.h"
+#include "pages/refractometer_page.h"
 
 #include "calculators/refractometer.h"
-#include "numeric/errors.h"
 
 namespace {
 
@@ -22,18 +21,22 @@ form::Line* AddLine(QWidget* page, const QString& name, float x1, float y1, floa
 
 }  // namespace
 
-RefractometerPage::RefractometerPage(form::TabControl* tabs, const PageContext& context)
+RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
+                                     const PageContext& context)
     : tabs_(tabs),
+      pageIndex_(pageIndex),
       context_(context),
       // White lines first, so each grey line lies above its white twin.
-      linBSW_(QStringLiteral("linBSW"), AddLine(tabs->page(4), form::ElementName("linBSW", 0), 1358,
-                                                4100, 1358, 4300, kWhite)),
-      linBSG_(QStringLiteral("linBSG"), AddLine(tabs->page(4), form::ElementName("linBSG", 0), 1348,
-                                                4100, 1348, 4300, kGrey)) {
+      linBSW_(QStringLiteral("linBSW"),
+              AddLine(tabs->page(pageIndex), form::ElementName("linBSW", 0), 1358, 4100, 1358, 4300,
+                      kWhite)),
+      linBSG_(QStringLiteral("linBSG"),
+              AddLine(tabs->page(pageIndex), form::ElementName("linBSG", 0), 1348, 4100, 1348, 4300,
+                      kGrey)) {
     using form::Label;
     using form::Picture;
     using form::TextBox;
-    QWidget* page = tabs->page(4);
+    QWidget* page = tabs->page(pageIndex);
     // Each white line lies under its grey one: where the two meet in one pixel
     // the grey one shows, so no tick and no base line is lost.
     AddLine(page, "Line2", 1392, 4310, 11392, 4310, kWhite);
@@ -92,19 +95,14 @@ void RefractometerPage::BuildScale() {
 
 void RefractometerPage::tabTornik_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x,
                                             float y) {
-    imgBegun_->setVisible(tabs_->currentIndex() == 4);
+    imgBegun_->setVisible(tabs_->currentIndex() == pageIndex_);
     if (!calculators::InScaleRegion(x, y)) {
         return;
     }
     imgBegun_->setLeft(calculators::SliderLeft(x, imgBegun_->twipsWidth()));
-    try {
-        const calculators::RefractometerCaptions captions =
-            calculators::ReadScale(x, context_.separator());
-        txtBrix_->setText(FromUtf8(captions.brix));
-        txtSahar_->setText(FromUtf8(captions.sugar));
-        txtSpirt_->setText(FromUtf8(captions.alcohol));
-    } catch (const numeric::CalcError&) {
-        // Positions are bounded by the control, so this cannot happen; the
-        // tiles then keep the last reading.
+    if (const auto captions = calculators::ReadScale(x, context_.separator())) {
+        txtBrix_->setText(form::FromUtf8(captions->brix));
+        txtSahar_->setText(form::FromUtf8(captions->sugar));
+        txtSpirt_->setText(form::FromUtf8(captions->alcohol));
     }
 }

@@ -1,6 +1,6 @@
-#include "calculators/dilution_page.h"
+#include "pages/dilution_page.h"
 
-#include "app/page_style.h"
+#include "pages/page_style.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_
                             QColor(128, 0, 0), Qt::AlignHCenter);
     lblProcess_->hide();
     auto* cmdGo =
-        new CalculateButton(page, "cmdGo", {10836, 6420, 1440, 576}, context.calculatePicture);
+        new form::PictureButton(page, "cmdGo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGoOld", {2952, 6708, 1560, 480}, QStringLiteral("Рассчитать"));
     txtMlS_->setAccessibleName(QStringLiteral("Имеется … мл спирта"));
     txtDegrS_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
@@ -51,17 +51,18 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_
     for (form::TextBox* box : {txtMlS_, txtDegrS_, txtDegrR_}) {
         connect(box, &form::TextBox::changed, this, &DilutionPage::Calc);
     }
-    connect(cmdGo, &CalculateButton::activated, this, &DilutionPage::Calc);
+    connect(cmdGo, &form::PictureButton::activated, this, &DilutionPage::Calc);
 }
 
 void DilutionPage::Calc() {
-    const calculators::DilutionTexts texts{Utf8(txtMlS_->text()), Utf8(txtDegrS_->text()),
-                                           Utf8(txtDegrR_->text())};
+    const calculators::DilutionTexts texts{form::ToUtf8(txtMlS_->text()),
+                                           form::ToUtf8(txtDegrS_->text()),
+                                           form::ToUtf8(txtDegrR_->text())};
     const calculators::DilutionOutcome outcome =
         calculators::Calc(texts, context_.separator(), fields_);
     switch (outcome.change) {
         case calculators::AnswerChange::Show:
-            lblProcess_->setText(FromUtf8(outcome.sentence));
+            lblProcess_->setText(form::FromUtf8(outcome.sentence));
             lblProcess_->show();
             break;
         case calculators::AnswerChange::Hide:

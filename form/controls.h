@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "app/form/twips.h"
+#include "form/twips.h"
 
 namespace form {
 
@@ -52,13 +52,10 @@ class Label : public QLabel {
     Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
           const FontStyle& font, QColor textColor, Qt::Alignment alignment = Qt::AlignLeft);
 
-    [[nodiscard]] const Twips& place() const { return place_; }
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    Twips place_;
     QStaticText laidOut_;
     QString laidOutText_;
     QFont laidOutFont_;
@@ -80,7 +77,6 @@ class Picture : public QWidget {
     [[nodiscard]] float left() const { return left_; }
     [[nodiscard]] float top() const { return top_; }
     [[nodiscard]] float twipsWidth() const { return width_; }
-    [[nodiscard]] float twipsHeight() const { return height_; }
     void setLeft(float twips);
     void setTop(float twips);
     // An image decoded elsewhere (the start picture, decoded on another core
@@ -156,7 +152,6 @@ class LineArray {
 
     Line* create(int index);
     [[nodiscard]] Line* at(int index) const;
-    [[nodiscard]] int size() const { return static_cast<int>(lines_.size()); }
 
   private:
     QString name_;

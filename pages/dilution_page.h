@@ -2,10 +2,10 @@
 
 #include <QObject>
 
-#include "app/calculate_button.h"
-#include "app/form/controls.h"
-#include "app/page_context.h"
 #include "calculators/dilution.h"
+#include "form/controls.h"
+#include "form/picture_button.h"
+#include "pages/page_context.h"
 
 // Page 0: spirit dilution. Every change of a box and a click on the button run
 // Calc; the answer label shows the sentence, hides, or keeps its state.

@@ -1,7 +1,7 @@
-#include "calculators/sweetening_page.h"
+#include "pages/sweetening_page.h"
 
-#include "app/page_style.h"
 #include "calculators/sweetening.h"
+#include "pages/page_style.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : cont
                   QStringLiteral("Необходимо долить 9999 мл сиропа с 99999 гр. сахара"),
                   kAnswerFont, QColor(192, 0, 0), Qt::AlignHCenter);
     lblSaharJuice_->hide();
-    auto* cmdGoSaharJuice = new CalculateButton(page, "cmdGoSaharJuice", {10836, 6372, 1440, 576},
-                                                context.calculatePicture);
+    auto* cmdGoSaharJuice = new form::PictureButton(
+        page, "cmdGoSaharJuice", {10836, 6372, 1440, 576}, context.calculatePicture);
     txtJuiceVol_->setAccessibleName(QStringLiteral("Фруктовый сок в количестве … мл"));
     txtJuicePerc_->setAccessibleName(QStringLiteral("Сок с содержанием сахара … %"));
     txtMashVol_->setAccessibleName(QStringLiteral("Получить сусло в количестве … мл"));
@@ -59,14 +59,14 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : cont
     for (form::TextBox* box : {txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_}) {
         connect(box, &form::TextBox::changed, lblSaharJuice_, &QWidget::hide);
     }
-    connect(cmdGoSaharJuice, &CalculateButton::activated, this,
+    connect(cmdGoSaharJuice, &form::PictureButton::activated, this,
             &SweeteningPage::cmdGoSaharJuice_Click);
 }
 
 void SweeteningPage::cmdGoSaharJuice_Click() {
-    const calculators::SweeteningTexts texts{Utf8(txtJuiceVol_->text()),
-                                             Utf8(txtJuicePerc_->text()), Utf8(txtMashVol_->text()),
-                                             Utf8(txtMashPerc_->text())};
+    const calculators::SweeteningTexts texts{
+        form::ToUtf8(txtJuiceVol_->text()), form::ToUtf8(txtJuicePerc_->text()),
+        form::ToUtf8(txtMashVol_->text()), form::ToUtf8(txtMashPerc_->text())};
     const calculators::SweeteningOutcome outcome =
         calculators::Sweeten(texts, context_.separator());
     switch (outcome.action) {
@@ -77,7 +77,7 @@ void SweeteningPage::cmdGoSaharJuice_Click() {
         case calculators::SweeteningAction::Keep:
             break;
         case calculators::SweeteningAction::Show:
-            lblSaharJuice_->setText(FromUtf8(outcome.answer));
+            lblSaharJuice_->setText(form::FromUtf8(outcome.answer));
             lblSaharJuice_->show();
             break;
     }

@@ -1,7 +1,7 @@
-#include "calculators/temperature_correction_page.h"
+#include "pages/temperature_correction_page.h"
 
-#include "app/page_style.h"
 #include "calculators/temperature_correction.h"
+#include "pages/page_style.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     form::CentreOnBlankRun(txtTemp_, sentence, 1);
     lblCorrection_ = new Label(page, "lblCorrection", {276, 5400, 9588, 408}, QString(),
                                kAnswerFont, QColor(128, 0, 0), Qt::AlignHCenter);
-    auto* cmdGoooo =
-        new CalculateButton(page, "cmdGoooo", {10836, 6420, 1440, 576}, context.calculatePicture);
+    auto* cmdGoooo = new form::PictureButton(page, "cmdGoooo", {10836, 6420, 1440, 576},
+                                             context.calculatePicture);
     form::AddHiddenButton(page, "cmdGooooOld", {8064, 6840, 1560, 480},
                           QStringLiteral("Рассчитать"));
     txtGrad_->setAccessibleName(QStringLiteral("Показания ареометра - … °"));
@@ -40,10 +40,11 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     txtTemp_->setText(QStringLiteral("20"));
     connect(txtGrad_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
     connect(txtTemp_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
-    connect(cmdGoooo, &CalculateButton::activated, this, &TemperatureCorrectionPage::Correction);
+    connect(cmdGoooo, &form::PictureButton::activated, this,
+            &TemperatureCorrectionPage::Correction);
 }
 
 void TemperatureCorrectionPage::Correction() {
-    lblCorrection_->setText(FromUtf8(calculators::Correction(
-        Utf8(txtGrad_->text()), Utf8(txtTemp_->text()), context_.separator())));
+    lblCorrection_->setText(form::FromUtf8(calculators::Correction(
+        form::ToUtf8(txtGrad_->text()), form::ToUtf8(txtTemp_->text()), context_.separator())));
 }

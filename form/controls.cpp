@@ -1,4 +1,4 @@
-#include "app/form/controls.h"
+#include "form/controls.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -59,7 +59,7 @@ void TextBox::moveLeftTo(double leftTwips) {
 
 Label::Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
              const FontStyle& font, QColor textColor, Qt::Alignment alignment)
-    : QLabel(parent), place_(place) {
+    : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);

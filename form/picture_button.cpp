@@ -1,10 +1,12 @@
-#include "app/calculate_button.h"
+#include "form/picture_button.h"
 
 #include <utility>
 
-CalculateButton::CalculateButton(QWidget* parent, const QString& name, const form::Twips& place,
-                                 QString source)
-    : form::Picture(parent, name, place, std::move(source)) {
+namespace form {
+
+PictureButton::PictureButton(QWidget* parent, const QString& name, const Twips& place,
+                             QString source)
+    : Picture(parent, name, place, std::move(source)) {
     setCursor(Qt::PointingHandCursor);
     connect(this, &Picture::mouseDown, this, [this] {
         if (pressed_) {
@@ -22,5 +24,7 @@ CalculateButton::CalculateButton(QWidget* parent, const QString& name, const for
         setTop(top() - kPressOffsetTwips);
         setLeft(left() - kPressOffsetTwips);
     });
-    connect(this, &Picture::clicked, this, &CalculateButton::activated);
+    connect(this, &Picture::clicked, this, &PictureButton::activated);
 }
+
+}  // namespace form

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-#include "app/calculate_button.h"
-#include "app/form/controls.h"
-#include "app/page_context.h"
+#include "form/controls.h"
+#include "form/picture_button.h"
+#include "pages/page_context.h"
 
 // Page 5: juice sweetening. An edit hides the answer; the button computes it.
 class SweeteningPage : public QObject {

@@ -1,8 +1,8 @@
-#include "calculators/power_regulator_page.h"
+#include "pages/power_regulator_page.h"
 
-#include "app/page_style.h"
 #include "calculators/power_regulator.h"
 #include "numeric/conversions.h"
+#include "pages/page_style.h"
 
 #include <algorithm>
 
@@ -58,8 +58,9 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
 }
 
 void PowerRegulatorPage::Load() {
-    txtPower_->write(FromUtf8(numeric::TextFromInt(kStartRatedPower)));
-    if (const auto max = calculators::ScrollMaxFor(Utf8(txtPower_->text()), context_.separator())) {
+    txtPower_->write(form::FromUtf8(numeric::TextFromInt(kStartRatedPower)));
+    if (const auto max =
+            calculators::ScrollMaxFor(form::ToUtf8(txtPower_->text()), context_.separator())) {
         scrPowerNeed_->setMaximum(*max);
     }
 }
@@ -67,20 +68,22 @@ void PowerRegulatorPage::Load() {
 void PowerRegulatorPage::scrPowerNeed_Change() {
     // The thumb's position: while it is dragged it runs ahead of value().
     const int position = std::clamp(scrPowerNeed_->sliderPosition(), 0, 32767);
-    txtPowerNeed_->write(FromUtf8(numeric::TextFromInt(static_cast<std::int16_t>(position))));
+    txtPowerNeed_->write(form::FromUtf8(numeric::TextFromInt(static_cast<std::int16_t>(position))));
 }
 
 void PowerRegulatorPage::txtPowerNeed_Change() {
-    if (const auto reading = calculators::RegulatorReading(
-            Utf8(txtPower_->text()), Utf8(txtPowerNeed_->text()), context_.separator())) {
-        txtVolt_->write(FromUtf8(*reading));
+    if (const auto reading = calculators::RegulatorReading(form::ToUtf8(txtPower_->text()),
+                                                           form::ToUtf8(txtPowerNeed_->text()),
+                                                           context_.separator())) {
+        txtVolt_->write(form::FromUtf8(*reading));
     }
 }
 
 void PowerRegulatorPage::txtPower_Change() {
     // A lowered maximum pulls the position in; the scroll bar reports that as a
     // change, which writes the clamped power and its reading.
-    if (const auto max = calculators::ScrollMaxFor(Utf8(txtPower_->text()), context_.separator())) {
+    if (const auto max =
+            calculators::ScrollMaxFor(form::ToUtf8(txtPower_->text()), context_.separator())) {
         scrPowerNeed_->setMaximum(*max);
     }
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "app/form/controls.h"
+#include "form/controls.h"
+
+namespace form {
 
 // A picture used as a push button: pressed with any mouse button it moves 15
 // twips down and right, the release moves it back, and a left-button release
 // over it then reports activated(). A release undoes only a press it applied, so
 // a fast double-click or a stray release never leaves it shifted.
-class CalculateButton : public form::Picture {
+class PictureButton : public Picture {
     Q_OBJECT
   public:
     static constexpr float kPressOffsetTwips = 15;
 
-    CalculateButton(QWidget* parent, const QString& name, const form::Twips& place, QString source);
+    PictureButton(QWidget* parent, const QString& name, const Twips& place, QString source);
 
   signals:
     void activated();
@@ -19,3 +21,5 @@ class CalculateButton : public form::Picture {
   private:
     bool pressed_ = false;
 };
+
+}  // namespace form

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-#include "app/calculate_button.h"
-#include "app/form/controls.h"
-#include "app/page_context.h"
+#include "form/controls.h"
+#include "form/picture_button.h"
+#include "pages/page_context.h"
 
 // Page 3: temperature correction of a hydrometer reading. Every change of a box
 // and a click run Correction.

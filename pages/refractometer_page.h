@@ -2,16 +2,17 @@
 
 #include <QObject>
 
-#include "app/form/controls.h"
-#include "app/form/tab_control.h"
-#include "app/page_context.h"
+#include "form/controls.h"
+#include "form/tab_control.h"
+#include "pages/page_context.h"
 
 // Page 4: the refractometer. The tab control's pointer moves drive the slider and
 // the three tiles, whatever page is current.
 class RefractometerPage : public QObject {
     Q_OBJECT
   public:
-    RefractometerPage(form::TabControl* tabs, const PageContext& context);
+    // `pageIndex` is the tab control's page this one is shown on.
+    RefractometerPage(form::TabControl* tabs, int pageIndex, const PageContext& context);
 
     // Adds ticks 1 to 10 of each colour, copied from tick 0 and shown.
     void BuildScale();
@@ -20,6 +21,7 @@ class RefractometerPage : public QObject {
 
   private:
     form::TabControl* tabs_;
+    int pageIndex_;
     const PageContext& context_;
     form::Picture* imgBegun_;
     form::Label* txtBrix_;
