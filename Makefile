@@ -4,11 +4,16 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-test configure build run test test-plain test-sanitize test-fuzz fuzz package bench pictures \
-	screenshots clean
+# One step at a time, also under `make -j`: the package installs share one
+# dpkg lock, and each CMake build already uses every core.
+.NOTPARALLEL:
+
+.PHONY: all deps deps-test configure build run test format-check test-plain test-sanitize \
+	fuzz-build test-fuzz fuzz package bench pictures screenshots clean
 
 all: build
 
@@ -18,31 +23,43 @@ deps:
 deps-test:
 	@scripts/install-deps.sh test
 
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# The test builds treat any compiler warning in our code as an error.
+configure: deps-test
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: configure
+# Only what the program needs: no test tools are installed or built for it. A
+# tree that `make test` configured is reused as it is.
+run: deps
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF > /dev/null; \
+	fi
 	@cmake --build $(BUILD) --target distcalc -j $(JOBS)
 	@scripts/run-window.sh $(BUILD)/distcalc
 
-# The whole suite: the plain build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short fixed run of each fuzz target.
-test: test-plain test-sanitize test-fuzz
+# The whole suite: the format check, the plain build, the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of each
+# fuzz target.
+test: format-check test-plain test-sanitize test-fuzz
 
-test-plain: deps-test build
+format-check: deps-test
+	@scripts/check-format.sh
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps-test
-	@cmake -S . -B $(SANITIZE_BUILD) -DDISTCALC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug > /dev/null
+	@cmake -S . -B $(SANITIZE_BUILD) -DDISTCALC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+		-DBUILD_TESTING=ON -DDISTCALC_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz-build: deps-test
 	@cmake -S . -B $(FUZZ_BUILD) -DDISTCALC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 test-fuzz: fuzz-build
@@ -62,12 +79,12 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 # Measurements in a Release tree: conversions, start-up and per-event cost.
-BENCH_BUILD ?= build-bench
-bench: deps
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+bench: deps-test
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		-DDISTCALC_BENCHMARKS=ON > /dev/null
 	@cmake --build $(BENCH_BUILD) --target benchmarks -j $(JOBS)
 	@$(BENCH_BUILD)/bench/conversion_bench --benchmark_min_time=0.3 \
-		--benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+		--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} \
 		$(BENCH_BUILD)/bench/startup_bench $(BENCH_BUILD)/bench/startup_probe \
 		$(BENCH_BUILD)/bench/startup_probe_floor
@@ -76,12 +93,12 @@ bench: deps
 # Redraws the pictures in assets/.
 pictures: configure
 	@cmake --build $(BUILD) --target make_pictures
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/make_pictures assets
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/make_pictures assets
 
 # Renders the start screen and the seven pages into docs/screenshots/.
 screenshots: configure
 	@cmake --build $(BUILD) --target screenshots -j $(JOBS)
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/screenshots docs/screenshots
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

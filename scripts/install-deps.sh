@@ -1,41 +1,59 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a step needs, and only those that are missing:
-#   install-deps.sh build   what configuring and building need (make run)
-#   install-deps.sh test    that, plus the fuzzers' compiler and the validators (make test)
+#   install-deps.sh build   what building and running the program need (make run)
+#   install-deps.sh test    that, plus every tool the whole suite uses (make test)
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail
 
 build=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
-    fonts-liberation librsvg2-bin
+    fonts-liberation
 )
 test=(
-    clang libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream
+    # the test and benchmark libraries, and the icons' renderer
+    libgtest-dev libbenchmark-dev librsvg2-bin
+    # the fuzzers' compiler (its runtime follows below) and the format check
+    clang clang-format
+    # the package and its checks
+    dpkg-dev file desktop-file-utils appstream lintian man-db
+    # the program as a keyboard and screen-reader user meets it
+    xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
 )
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+updated=no
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    echo "Installing: ${missing[*]}"
+    if [ "$updated" = no ]; then
+        "${sudo_cmd[@]}" apt-get update -qq
+        updated=yes
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
 
 packages=("${build[@]}")
 if [ "${1:-build}" = "test" ]; then
     packages+=("${test[@]}")
 fi
+install_missing "${packages[@]}"
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+if [ "${1:-build}" = "test" ]; then
+    # libFuzzer and the sanitizers' runtime of the clang that is installed.
+    clang_major="$(clang -dumpversion | cut -d. -f1)"
+    install_missing "libclang-rt-${clang_major}-dev"
 fi
-
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

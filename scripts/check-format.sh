@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Fails on any difference between the C++ sources and .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+else
+    mapfile -t files < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+fi
+clang-format --dry-run --Werror "${files[@]}"
+echo "format: ${#files[@]} files follow .clang-format"
