@@ -7,11 +7,18 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 
+#include <cstdio>
 #include <thread>
 
 int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)>& aboutToShow) {
+    if (const auto outcome = ReadCommandLine(argc, argv)) {
+        std::fputs(outcome->output.c_str(), stdout);
+        std::fputs(outcome->error.c_str(), stderr);
+        return outcome->exitStatus;
+    }
     QApplication app(argc, argv);
     // Reading the system's font list is the longest single step of start-up.
     // The font database is thread-safe: read it on the other core while this

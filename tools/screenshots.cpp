@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -81,12 +80,12 @@ int main(int argc, char* argv[]) {
     ok = ok && Save(window, dir, "4-temperature-correction.png");
 
     tabs->setCurrentIndex(4);
-    // Brix 20 lies at 5348 twips, between two whole pixels: a pointer at that
-    // fraction of a pixel, as a high-resolution pointer reports it.
-    const QPointF brix20(5348 / 15.0, 4500 / 15.0);
-    QMouseEvent move(QEvent::MouseMove, brix20, tabs->mapToGlobal(brix20), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tabs, &move);
+    // Brix 20 lies at 5348 twips, between two whole pixels; a mouse stands on a
+    // whole pixel, so the pointer goes to the nearest one (357 px, 5355 twips,
+    // Brix 20,035) and moves there over the page, as a user's would.
+    QWidget* page = tabs->page(4);
+    const QPoint nearBrix20(qRound(5348 / 15.0), 300);
+    QTest::mouseMove(&window, page->mapTo(&window, nearBrix20));
     ok = ok && Save(window, dir, "5-refractometer.png");
 
     tabs->setCurrentIndex(5);
