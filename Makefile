@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 .NOTPARALLEL:
 
 .PHONY: all deps deps-test configure build run test format-check test-plain test-sanitize \
-	fuzz-build test-fuzz fuzz package bench pictures screenshots clean
+	fuzz-build test-fuzz fuzz package bench pictures accuracy-docs screenshots clean
 
 all: build
 
@@ -94,6 +94,11 @@ bench: deps-test
 pictures: configure
 	@cmake --build $(BUILD) --target make_pictures
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/make_pictures assets
+
+# Rewrites the comparison tables of docs/accuracy.md from the code.
+accuracy-docs: configure
+	@cmake --build $(BUILD) --target accuracy_tables
+	@$(BUILD)/tools/accuracy_tables --write docs/accuracy.md
 
 # Renders the start screen and the seven pages into docs/screenshots/.
 screenshots: configure

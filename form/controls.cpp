@@ -76,6 +76,11 @@ Label::Label(QWidget* parent, const QString& name, const Twips& place, const QSt
     setMouseTracking(true);
 }
 
+void Label::setNote(const QString& note) {
+    setToolTip(note);
+    setAccessibleDescription(note);
+}
+
 void Label::paintEvent(QPaintEvent*) {
     const QRect area = contentsRect();
     if (laidOutText_ != text() || laidOutFont_ != font() || laidOutWidth_ != area.width() ||

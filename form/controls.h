@@ -52,6 +52,10 @@ class Label : public QLabel {
     Label(QWidget* parent, const QString& name, const Twips& place, const QString& caption,
           const FontStyle& font, QColor textColor, Qt::Alignment alignment = Qt::AlignLeft);
 
+    // A note on the caption: its tooltip, and the description a screen reader
+    // reads after the caption. The empty text removes it.
+    void setNote(const QString& note);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -247,4 +247,31 @@ std::string TextFromNum(double value, std::string_view separator) {
     return text;
 }
 
+std::string TextWithDecimals(double value, int decimals, std::string_view separator) {
+    if (!std::isfinite(value)) {
+        return TextFromNum(value, separator);
+    }
+    char buffer[400];  // room for the largest double in plain digits
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::fixed, std::clamp(decimals, 0, 17));
+    if (ec != std::errc()) {
+        return TextFromNum(value, separator);
+    }
+    const char* begin = buffer;
+    // "-0,0" for a small negative value: no sign on a zero.
+    if (*begin == '-' && std::all_of(begin + 1, static_cast<const char*>(end),
+                                     [](char c) { return c == '0' || c == '.'; })) {
+        ++begin;
+    }
+    std::string text;
+    for (const char* c = begin; c < end; ++c) {
+        if (*c == '.') {
+            text.append(separator);
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
 }  // namespace numeric

@@ -48,4 +48,8 @@ namespace numeric {
 // otherwise 1E+15 / 1,5E-05 form; no grouping; a negative zero is written 0.
 [[nodiscard]] std::string TextFromNum(double value, std::string_view separator);
 
+// A number rounded to `decimals` places and written with all of them (44,0),
+// with the separator; no grouping, and no sign on a zero.
+[[nodiscard]] std::string TextWithDecimals(double value, int decimals, std::string_view separator);
+
 }  // namespace numeric

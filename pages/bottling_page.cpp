@@ -1,5 +1,6 @@
 #include "pages/bottling_page.h"
 
+#include "calculators/exact_figures.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -66,15 +67,22 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
 void BottlingPage::TurnOFF() {
     for (form::Label* line : lines_) {
         line->setText(QString());
+        line->setNote(QString());
     }
 }
 
 void BottlingPage::Butyl() {
     TurnOFF();
-    const calculators::BottlingOutcome outcome = calculators::Butyl(
-        form::ToUtf8(txtBefore_->text()), form::ToUtf8(txtAfter_->text()), context_.separator());
+    const std::string before = form::ToUtf8(txtBefore_->text());
+    const std::string after = form::ToUtf8(txtAfter_->text());
+    const calculators::BottlingOutcome outcome =
+        calculators::Butyl(before, after, context_.separator());
+    const auto exact = calculators::BottlingExactFigures(before, after, context_.separator());
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         lines_[row]->setText(form::FromUtf8(outcome.lines[row]));
+        if (!outcome.lines[row].empty()) {
+            lines_[row]->setNote(form::FromUtf8(exact[row]));
+        }
     }
     if (outcome.beep) {
         context_.beep();

@@ -1,5 +1,6 @@
 #include "pages/dilution_page.h"
 
+#include "calculators/exact_figures.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -63,10 +64,13 @@ void DilutionPage::Calc() {
     switch (outcome.change) {
         case calculators::AnswerChange::Show:
             lblProcess_->setText(form::FromUtf8(outcome.sentence));
+            lblProcess_->setNote(
+                form::FromUtf8(calculators::DilutionExactFigure(texts, context_.separator())));
             lblProcess_->show();
             break;
         case calculators::AnswerChange::Hide:
             lblProcess_->hide();
+            lblProcess_->setNote({});
             break;
         case calculators::AnswerChange::Keep:
             break;

@@ -1,5 +1,6 @@
 #include "pages/temperature_correction_page.h"
 
+#include "calculators/exact_figures.h"
 #include "calculators/temperature_correction.h"
 #include "pages/page_style.h"
 
@@ -45,6 +46,12 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
 }
 
 void TemperatureCorrectionPage::Correction() {
-    lblCorrection_->setText(form::FromUtf8(calculators::Correction(
-        form::ToUtf8(txtGrad_->text()), form::ToUtf8(txtTemp_->text()), context_.separator())));
+    const std::string strength = form::ToUtf8(txtGrad_->text());
+    const std::string temperature = form::ToUtf8(txtTemp_->text());
+    const std::string caption =
+        calculators::Correction(strength, temperature, context_.separator());
+    lblCorrection_->setText(form::FromUtf8(caption));
+    lblCorrection_->setNote(caption.empty() ? QString()
+                                            : form::FromUtf8(calculators::CorrectionExactFigure(
+                                                  strength, temperature, context_.separator())));
 }

@@ -290,6 +290,15 @@ class MonkeyTest : public QObject {
         const auto filled = std::count_if(now.bottles.begin(), now.bottles.end(),
                                           [](const QString& l) { return !l.isEmpty(); });
         Expect(filled == 0 || filled == 13, "some bottle lines are empty, some filled");
+        // An exact figure stands only beside an answer that is shown.
+        for (const char* line : {"lbl100", "lbl1000", "lbl2500"}) {
+            Expect(f_->find(line)->toolTip().isEmpty() == f_->caption(line).isEmpty(),
+                   "a bottle line's exact figure does not follow the line");
+        }
+        Expect(now.processShown || f_->find("lblProcess")->toolTip().isEmpty(),
+               "a hidden dilution answer keeps an exact figure");
+        Expect(now.correction.isEmpty() == f_->find("lblCorrection")->toolTip().isEmpty(),
+               "the correction's exact figure does not follow its answer");
         Expect(now.volt.size() <= 5, "reading longer than five characters");
         auto* bar = f_->find<QScrollBar>("scrPowerNeed");
         Expect(bar->maximum() >= 1 && bar->value() >= 0 && bar->value() <= bar->maximum(),

@@ -1,0 +1,71 @@
+#pragma once
+
+// Alcoholometry of ethanol-water mixtures by the international formula
+// (OIML R 22): density from mass fraction and temperature, the strength by
+// volume at 20 °C, the true strength from an alcoholometer's reading, and the
+// water for a dilution by mass balance. Plain C++, nothing from the window.
+//
+// The formula holds from -20 °C to +40 °C and for strengths from 0 to 100 %;
+// outside that everything here refuses rather than extrapolates.
+
+namespace alcoholometry {
+
+inline constexpr double kLowestCelsius = -20;
+inline constexpr double kHighestCelsius = 40;
+inline constexpr double kReferenceCelsius = 20;
+// The cubic expansion of an alcoholometer's glass, per °C.
+inline constexpr double kGlassExpansion = 25e-6;
+
+enum class Refusal {
+    None,
+    StrengthOutOfRange,     // a strength below 0 % or above 100 % (also as a result)
+    TemperatureOutOfRange,  // below -20 °C or above +40 °C
+    NotADilution,           // the wanted strength is not below the spirit's, or not above 0
+};
+
+// A figure, or why there is none.
+struct Figure {
+    double value = 0;
+    Refusal refusal = Refusal::None;
+
+    [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
+};
+
+// Density in kg/m³ of a mixture with `massFraction` of ethanol (0 to 1) at
+// `celsius`.
+[[nodiscard]] Figure Density(double massFraction, double celsius);
+
+// Mass fraction (0 to 1) of a mixture of `percentByVolume` at 20 °C, and back.
+[[nodiscard]] Figure MassFraction(double percentByVolume);
+[[nodiscard]] Figure PercentByVolume(double massFraction);
+
+// Density at 20 °C of a mixture of `percentByVolume`.
+[[nodiscard]] Figure DensityAt20(double percentByVolume);
+
+// The strength by volume at 20 °C of a liquid in which an alcoholometer made
+// for 20 °C reads `reading` % at `celsius`.
+[[nodiscard]] Figure TrueStrength(double reading, double celsius);
+
+// Bringing `spiritMl` of `spiritPercent` down to `targetPercent`, all at 20 °C:
+// the alcohol's mass is kept, water makes up the rest of the mass.
+struct Dilution {
+    double waterMl = 0;  // water to add
+    double drinkMl = 0;  // what results, smaller than the sum by the contraction
+    Refusal refusal = Refusal::None;
+
+    [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
+};
+[[nodiscard]] Dilution Dilute(double spiritMl, double spiritPercent, double targetPercent);
+
+// For a bottle of `bottleMl` at `targetPercent`: the spirit of `spiritPercent`
+// and the water that fill it, all at 20 °C.
+struct Bottle {
+    double spiritMl = 0;
+    double waterMl = 0;
+    Refusal refusal = Refusal::None;
+
+    [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
+};
+[[nodiscard]] Bottle FillBottle(double bottleMl, double spiritPercent, double targetPercent);
+
+}  // namespace alcoholometry

@@ -1,0 +1,107 @@
+#include <QAccessible>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+// What a mouse user sees on hovering a label, and what a screen reader reads.
+QString Tooltip(const WindowFixture& f, const char* label) {
+    return f.find(label)->toolTip();
+}
+
+QString Description(const WindowFixture& f, const char* label) {
+    return QAccessible::queryAccessibleInterface(f.find(label))->text(QAccessible::Description);
+}
+
+const QString kOutOfTables =
+    QStringLiteral("Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)");
+
+}  // namespace
+
+class ExactFigureTooltipsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dilutionAnswerCarriesTheExactWater() {
+        WindowFixture f;
+        f.openPage(0);
+        QCOMPARE(Tooltip(f, "lblProcess"), QString());  // hidden at start
+        f.typeOver("txtDegrR", "40");
+        const QString exact =
+            QStringLiteral("Точно (OIML, 20 °C): добавить 1471 мл воды, выйдет 2400 мл");
+        QCOMPARE(Tooltip(f, "lblProcess"), exact);
+        QCOMPARE(Description(f, "lblProcess"), exact);
+        // Target 0 keeps the sentence for 40, and its figure with it.
+        f.typeOver("txtDegrR", "0");
+        QCOMPARE(Tooltip(f, "lblProcess"), exact);
+        f.typeOver("txtDegrR", "-5");
+        QCOMPARE(Tooltip(f, "lblProcess"), kOutOfTables);
+        f.typeOver("txtMlS", "");
+        QVERIFY(f.find("lblProcess")->isHidden());
+        QCOMPARE(Tooltip(f, "lblProcess"), QString());
+        QCOMPARE(Description(f, "lblProcess"), QString());
+    }
+
+    void eachBottleLineCarriesItsExactWater() {
+        WindowFixture f;
+        f.openPage(1);
+        f.typeOver("txtAfter", "40");
+        QCOMPARE(Tooltip(f, "lbl1000"),
+                 QStringLiteral("Точно (OIML, 20 °C): 417 мл спирта + 613 мл воды"));
+        QCOMPARE(Description(f, "lbl2500"), Tooltip(f, "lbl2500"));
+        f.typeOver("txtAfter", "97");  // not a dilution: every line empties
+        for (const char* line : {"lbl100", "lbl1000", "lbl2500"}) {
+            QCOMPARE(f.caption(line), QString());
+            QCOMPARE(Tooltip(f, line), QString());
+        }
+    }
+
+    void correction_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("strength");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("40-at-10") << ","
+                                  << "40"
+                                  << "10" << QStringLiteral("Точно (OIML): 44,0 % при 20 °C");
+        QTest::newRow("40-at-30-point") << "."
+                                        << "40"
+                                        << "30" << QStringLiteral("Точно (OIML): 36.0 % при 20 °C");
+        QTest::newRow("warning-keeps-the-figure")
+            << ","
+            << "96"
+            << "10" << QStringLiteral("Точно (OIML): 98,0 % при 20 °C");
+        QTest::newRow("beyond-the-tables")
+            << ","
+            << "40"
+            << "300"
+            << QStringLiteral(
+                   "Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)");
+        QTest::newRow("negative-strength") << ","
+                                           << "-5"
+                                           << "20" << kOutOfTables;
+        QTest::newRow("emptied-temperature") << ","
+                                             << "40"
+                                             << "" << QString();
+        QTest::newRow("point-under-comma") << ","
+                                           << "40"
+                                           << "1.5" << QString();
+    }
+
+    void correction() {
+        QFETCH(QString, separator);
+        QFETCH(QString, strength);
+        QFETCH(QString, temperature);
+        QFETCH(QString, tooltip);
+        WindowFixture f(separator);
+        f.openPage(3);
+        f.typeOver("txtGrad", strength);
+        f.typeOver("txtTemp", temperature);
+        QCOMPARE(Tooltip(f, "lblCorrection"), tooltip);
+        QCOMPARE(Description(f, "lblCorrection"), tooltip);
+    }
+};
+
+QTEST_MAIN(ExactFigureTooltipsTest)
+#include "exact_figure_tooltips_test.moc"
