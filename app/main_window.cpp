@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "form/accessibility.h"
+#include "form/system.h"
 #include "pages/bottling_page.h"
 #include "pages/dilution_page.h"
 #include "pages/mash_yield_page.h"
@@ -33,11 +35,13 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     setObjectName(QStringLiteral("frmTornik"));
     setWindowTitle(QStringLiteral("Калькулятор ректификатора-дистиллятора"));
     resize(form::ToPixels(kClientArea).size());
-    QPalette p = palette();
+    form::InstallAccessibility();
+    // The window's own colours, whatever the desktop's palette.
+    QPalette p = form::LightPalette();
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(p);
     setAutoFillBackground(true);
-    // The window itself takes the keys of the start screen.
+    // The window itself takes the keys of the start screen, and only then.
     setFocusPolicy(Qt::StrongFocus);
 
     image1_ = new form::Picture(this, QStringLiteral("Image1"), {-180, 0, 13116, 7272},
@@ -84,9 +88,14 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::reveal() {
-    if (tabTornik_->isHidden()) {
-        tabTornik_->show();
+    if (!tabTornik_->isHidden()) {
+        return;
     }
+    tabTornik_->show();
+    // From now on the window is never a stop of its own: the shown page's
+    // header takes the focus, so a screen reader says where the user is.
+    setFocusPolicy(Qt::NoFocus);
+    tabTornik_->header(tabTornik_->currentIndex())->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::centreOnScreen() {

@@ -27,4 +27,10 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const Twips& 
     connect(this, &Picture::clicked, this, &PictureButton::activated);
 }
 
+void PictureButton::pressOnReturnIn(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) {
+        connect(box, &QLineEdit::returnPressed, this, &PictureButton::press);
+    }
+}
+
 }  // namespace form

@@ -2,6 +2,8 @@
 
 #include "form/controls.h"
 
+#include <initializer_list>
+
 namespace form {
 
 // A picture used as a push button: pressed with any mouse button it moves 15
@@ -14,6 +16,12 @@ class PictureButton : public Picture {
     static constexpr float kPressOffsetTwips = 15;
 
     PictureButton(QWidget* parent, const QString& name, const Twips& place, QString source);
+
+    // What a left click does, without the pointer: the screen reader's press
+    // action, and Return in a box of the same page.
+    void press() { emit activated(); }
+    // Return in any of `boxes` presses this button, as a dialog's default button.
+    void pressOnReturnIn(std::initializer_list<QLineEdit*> boxes);
 
   signals:
     void activated();

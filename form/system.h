@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,11 @@ using BeepSink = std::function<void()>;
 
 // The platform's default beep.
 void SystemBeep();
+
+// The light colours every control of the window is drawn in, whatever the
+// desktop's palette: the pages set their own colours on a light ground, so a
+// dark desktop palette must not reach them.
+[[nodiscard]] QPalette LightPalette();
 
 inline std::string ToUtf8(const QString& text) {
     return text.toStdString();

@@ -1,11 +1,15 @@
 #include "form/tab_control.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace form {
 
@@ -13,8 +17,35 @@ TabHeader::TabHeader(QWidget* parent, const QString& caption, int row, int colum
     : QAbstractButton(parent), row_(row), column_(column), columns_(columns) {
     setText(caption);
     setCheckable(true);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);  // the tab control makes the shown page's header a stop
     setMouseTracking(true);
+}
+
+void TabHeader::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            emit stepRequested(-1);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            emit stepRequested(+1);
+            break;
+        case Qt::Key_Home:
+            emit edgeRequested(false);
+            break;
+        case Qt::Key_End:
+            emit edgeRequested(true);
+            break;
+        default:
+            QAbstractButton::keyPressEvent(event);
+            return;
+    }
+    event->accept();
 }
 
 void TabHeader::paintEvent(QPaintEvent*) {
@@ -49,7 +80,7 @@ TabControl::TabControl(QWidget* parent, const QString& name, const Twips& place,
     rows_ = (count + headersPerRow - 1) / headersPerRow;
 
     for (int i = 0; i < count; ++i) {
-        auto* page = new QWidget(this);
+        auto* page = new TabPage(this);
         page->setObjectName(name + QStringLiteral("_page") + QString::number(i));
         page->setGeometry(rect());
         page->setMouseTracking(true);
@@ -69,13 +100,18 @@ TabControl::TabControl(QWidget* parent, const QString& name, const Twips& place,
             ToPixels({column * width, row * kHeaderHeightTwips, width, kHeaderHeightTwips}));
         group_.addButton(header, i);
         headers_.push_back(header);
+        connect(header, &TabHeader::stepRequested, this, [this](int step) {
+            setCurrentIndex(std::clamp(current_ + step, 0, this->count() - 1));
+        });
+        connect(header, &TabHeader::edgeRequested, this,
+                [this](bool last) { setCurrentIndex(last ? this->count() - 1 : 0); });
     }
     group_.setExclusive(true);
     connect(&group_, &QButtonGroup::idClicked, this, &TabControl::setCurrentIndex);
     setCurrentIndex(0);
 }
 
-QWidget* TabControl::page(int index) const {
+TabPage* TabControl::page(int index) const {
     return index >= 0 && index < count() ? pages_[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -83,21 +119,50 @@ TabHeader* TabControl::header(int index) const {
     return index >= 0 && index < count() ? headers_[static_cast<std::size_t>(index)] : nullptr;
 }
 
+int TabControl::indexOf(const QWidget* headerOrPage) const {
+    for (int i = 0; i < count(); ++i) {
+        if (header(i) == headerOrPage || page(i) == headerOrPage) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void TabControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count()) {
         return;
     }
-    headers_[static_cast<std::size_t>(index)]->setChecked(true);
+    TabHeader* const next = headers_[static_cast<std::size_t>(index)];
+    next->setChecked(true);
     if (index == current_) {
         return;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusHere = focus != nullptr && isAncestorOf(focus);
+    TabHeader* const previous = header(current_);
+    if (previous != nullptr) {
+        previous->setFocusPolicy(Qt::NoFocus);
+    }
+    next->setFocusPolicy(Qt::TabFocus);
+    if (focusHere) {
+        next->setFocus(Qt::TabFocusReason);
     }
     if (QWidget* old = page(current_)) {
         old->hide();
     }
     current_ = index;
     pages_[static_cast<std::size_t>(index)]->show();
-    for (TabHeader* header : headers_) {
-        header->raise();
+    for (TabHeader* h : headers_) {
+        h->raise();
+    }
+    // A screen reader hears which tab is now the selected one.
+    QAccessible::State selected;
+    selected.selected = true;
+    for (TabHeader* changed : {previous, next}) {
+        if (changed != nullptr) {
+            QAccessibleStateChangeEvent event(changed, selected);
+            QAccessible::updateAccessibility(&event);
+        }
     }
     emit currentChanged(index);
 }

@@ -11,19 +11,34 @@
 namespace form {
 
 // One tab header, painted with the style's own tab look. Its caption is its
-// `text` property.
+// `text` property. Only the shown page's header is a keyboard stop; on it the
+// arrow keys, Home and End change the page.
 class TabHeader : public QAbstractButton {
     Q_OBJECT
   public:
     TabHeader(QWidget* parent, const QString& caption, int row, int column, int columns);
 
+  signals:
+    // Left/Up (-1), Right/Down (+1), Home and End: the page the keys ask for.
+    void stepRequested(int step);
+    void edgeRequested(bool last);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int row_;
     int column_;
     int columns_;
+};
+
+// One page of a tab control; a screen reader meets it as a panel named by its
+// header's caption.
+class TabPage : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
 };
 
 // A tab control with its headers in rows of a fixed count (two rows for seven
@@ -41,10 +56,13 @@ class TabControl : public QWidget {
                const QStringList& captions, int headersPerRow, const QFont& headerFont);
 
     [[nodiscard]] int currentIndex() const { return current_; }
+    // Shows a page. When the keyboard focus was on the control, it moves to the
+    // new page's header, so it never stays on a page that is hidden.
     void setCurrentIndex(int index);
     [[nodiscard]] int count() const { return static_cast<int>(pages_.size()); }
-    [[nodiscard]] QWidget* page(int index) const;
+    [[nodiscard]] TabPage* page(int index) const;
     [[nodiscard]] TabHeader* header(int index) const;
+    [[nodiscard]] int indexOf(const QWidget* headerOrPage) const;
     [[nodiscard]] double pageTopTwips() const { return rows_ * kHeaderHeightTwips; }
 
   signals:
@@ -59,7 +77,7 @@ class TabControl : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    std::vector<QWidget*> pages_;
+    std::vector<TabPage*> pages_;
     std::vector<TabHeader*> headers_;
     QButtonGroup group_;
     int rows_ = 1;

@@ -62,6 +62,7 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
     connect(txtBefore_, &form::TextBox::changed, this, &BottlingPage::Butyl);
     connect(txtAfter_, &form::TextBox::changed, this, &BottlingPage::Butyl);
     connect(cmdGoo, &form::PictureButton::activated, this, &BottlingPage::Butyl);
+    cmdGoo->pressOnReturnIn({txtBefore_, txtAfter_});
 }
 
 void BottlingPage::TurnOFF() {

@@ -53,6 +53,7 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_
         connect(box, &form::TextBox::changed, this, &DilutionPage::Calc);
     }
     connect(cmdGo, &form::PictureButton::activated, this, &DilutionPage::Calc);
+    cmdGo->pressOnReturnIn({txtMlS_, txtDegrS_, txtDegrR_});
 }
 
 void DilutionPage::Calc() {

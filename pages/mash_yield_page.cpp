@@ -39,6 +39,7 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : contex
     connect(txtVolMash_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
     connect(txtDegrSuc_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
     connect(cmdGooo, &form::PictureButton::activated, this, &MashYieldPage::ACFruit);
+    cmdGooo->pressOnReturnIn({txtVolMash_, txtDegrSuc_});
 }
 
 void MashYieldPage::ACFruit() {

@@ -61,6 +61,7 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : cont
     }
     connect(cmdGoSaharJuice, &form::PictureButton::activated, this,
             &SweeteningPage::cmdGoSaharJuice_Click);
+    cmdGoSaharJuice->pressOnReturnIn({txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_});
 }
 
 void SweeteningPage::cmdGoSaharJuice_Click() {

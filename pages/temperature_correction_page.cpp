@@ -43,6 +43,7 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     connect(txtTemp_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
     connect(cmdGoooo, &form::PictureButton::activated, this,
             &TemperatureCorrectionPage::Correction);
+    cmdGoooo->pressOnReturnIn({txtGrad_, txtTemp_});
 }
 
 void TemperatureCorrectionPage::Correction() {

@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""The calculator as a keyboard and screen-reader user meets it.
+
+Runs inside tests/screen_reader/session.sh (Xvfb, a session bus, the
+accessibility bus switched on). Starts the program afresh for each table, reads
+it through AT-SPI the way a screen reader does (pyatspi) and types with real key
+presses (xdotool, through XTEST). Prints one line per case and closes with
+"N passed, N failed"; exits non-zero on any failure.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+TITLE = "Калькулятор ректификатора-дистиллятора"
+CAPTIONS = [
+    "Разведение спирта",
+    "Бутылирование",
+    "Выход спирта из браги",
+    "Коррекция спиртуозности по Т°",
+    "Рефрактометр",
+    "Подслащение сока",
+    "Регулятор мощности РМ-2",
+]
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(name, ok, detail=""):
+    if ok:
+        results["passed"] += 1
+        print(f"PASS   {name}")
+    else:
+        results["failed"] += 1
+        print(f"FAIL!  {name}: {detail}")
+
+
+def wait_for(condition, timeout=5.0):
+    """Polls until condition() is truthy; returns its last value."""
+    end = time.monotonic() + timeout
+    value = condition()
+    while not value and time.monotonic() < end:
+        time.sleep(0.05)
+        value = condition()
+    return value
+
+
+def states(acc):
+    return acc.getState()
+
+
+def showing(acc):
+    return states(acc).contains(pyatspi.STATE_SHOWING)
+
+
+def walk(acc, only_showing=False):
+    """Every object below acc, depth first."""
+    for child in acc:
+        if child is None:
+            continue
+        if only_showing and not showing(child):
+            continue
+        yield child
+        yield from walk(child, only_showing)
+
+
+def find_all(root, role=None, name=None, only_showing=False):
+    return [
+        acc
+        for acc in walk(root, only_showing)
+        if (role is None or acc.getRoleName() == role) and (name is None or acc.name == name)
+    ]
+
+
+def find(root, role=None, name=None, only_showing=False):
+    found = wait_for(lambda: find_all(root, role, name, only_showing), timeout=3)
+    if not found:
+        raise LookupError(f"no {role} named {name!r}")
+    return found[0]
+
+
+def text_of(acc):
+    try:
+        return acc.queryText().getText(0, -1)
+    except NotImplementedError:
+        return acc.name
+
+
+def focused(root):
+    hits = [acc for acc in walk(root, True) if states(acc).contains(pyatspi.STATE_FOCUSED)]
+    return hits[0] if hits else None
+
+
+def describe(acc):
+    return "nothing" if acc is None else f"{acc.getRoleName()} {acc.name!r}"
+
+
+class Program:
+    """One run of the program, its accessible root and its X window."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.app = wait_for(self._app, timeout=10)
+        if not self.app:
+            raise RuntimeError("the program did not reach the accessibility bus")
+        self.window = wait_for(
+            lambda: subprocess.run(["xdotool", "search", "--name", TITLE],
+                                   capture_output=True, text=True).stdout.split(), timeout=10)[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
+
+    def _app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "distcalc" and app.childCount > 0:
+                return app
+        return None
+
+    def key(self, *keys):
+        for k in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
+            time.sleep(0.08)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+        time.sleep(0.1)
+
+    def focus_name(self):
+        return describe(focused(self.app))
+
+    def reveal(self):
+        self.key("space")
+        return wait_for(lambda: find_all(self.app, "page tab list", only_showing=True))
+
+    def go_to_page(self, index):
+        """Back to the shown page's tab with Shift+Tab, then the arrow keys."""
+        for _ in range(6):
+            if self.focus_name().startswith("page tab"):
+                break
+            self.key("shift+Tab")
+        current = self.selected_index()
+        for _ in range(abs(index - current)):
+            self.key("Right" if index > current else "Left")
+        return wait_for(lambda: self.selected_index() == index)
+
+    def tabs(self):
+        return find_all(find(self.app, "page tab list"), "page tab")
+
+    def selected_index(self):
+        for i, tab in enumerate(self.tabs()):
+            if states(tab).contains(pyatspi.STATE_SELECTED):
+                return i
+        return -1
+
+    def panel(self, index):
+        return find(self.app, "panel", CAPTIONS[index])
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def roles_and_names():
+    program = Program()
+    try:
+        frame = find(program.app, "frame", TITLE)
+        check("the window is a frame named by its title", frame is not None)
+        check("the start screen has no page tab list showing",
+              not find_all(program.app, "page tab list", only_showing=True))
+        check("any key leaves the start screen", program.reveal())
+        tabs = program.tabs()
+        check("the headers are one page tab list of seven page tabs",
+              [t.name for t in tabs] == CAPTIONS, [t.name for t in tabs])
+        selected = [t.name for t in tabs if states(t).contains(pyatspi.STATE_SELECTED)]
+        check("the refractometer's tab is the one selected", selected == ["Рефрактометр"], selected)
+        check("the focus is on the shown page's tab after the reveal",
+              wait_for(lambda: program.focus_name() == "page tab 'Рефрактометр'"),
+              program.focus_name())
+        for index, tab in enumerate(tabs):
+            panels = [c for c in tab if c is not None and c.getRoleName() == "panel"]
+            check(f"tab {CAPTIONS[index]!r} holds its page as a panel of that name",
+                  [p.name for p in panels] == [CAPTIONS[index]], [p.name for p in panels])
+            check(f"tab {CAPTIONS[index]!r} can be pressed",
+                  [tab.queryAction().getName(i) for i in range(tab.queryAction().nActions)]
+                  == ["Press"])
+        for page in range(len(CAPTIONS)):
+            program.tabs()[page].queryAction().doAction(0)
+            wait_for(lambda: program.selected_index() == page and showing(program.panel(page)))
+            buttons = find_all(program.panel(page), "push button", "Рассчитать", only_showing=True)
+            expected = 0 if page in (4, 6) else 1
+            check(f"page {page}: {expected} calculate picture(s) as a push button named Рассчитать",
+                  len(buttons) == expected, len(buttons))
+            for button in buttons:
+                action = button.queryAction()
+                check(f"page {page}: the calculate button's action is Press",
+                      [action.getName(i) for i in range(action.nActions)] == ["Press"])
+                check(f"page {page}: the calculate button is no keyboard stop",
+                      not states(button).contains(pyatspi.STATE_FOCUSABLE))
+        boxes = {
+            "Имеется … мл спирта": 0, "Разводим до крепости … °": 0, "Разводим до … °": 1,
+            "Имеется … л браги": 2, "Температура - … °С": 3,
+            "Фруктовый сок в количестве … мл": 5, "Требуемая мощность … ватт": 6,
+        }
+        for name, page in boxes.items():
+            box = find_all(program.panel(page), "text", name)
+            check(f"box {name!r} is a text on its page", len(box) == 1)
+        # Pressing a tab through the bus shows its page, as a click does.
+        tabs[0].queryAction().doAction(0)
+        check("pressing a tab through the bus shows its page",
+              wait_for(lambda: program.selected_index() == 0 and showing(program.panel(0))))
+        answer = [l for l in find_all(program.panel(0), "label") if l.name.startswith("Выход")]
+        check("the hidden dilution answer is not read", not answer, [a.name for a in answer])
+    finally:
+        program.close()
+
+
+TAB_CYCLES = {
+    0: ["text 'Имеется … мл спирта'", "text 'Спирт крепостью … °'",
+        "text 'Разводим до крепости … °'"],
+    1: ["text 'Спирт крепостью … °'", "text 'Разводим до … °'"],
+    2: ["text 'Имеется … л браги'", "text 'Брага с содержанием … % сахара (Brix)'"],
+    3: ["text 'Температура - … °С'", "text 'Показания ареометра - … °'"],
+    4: [],
+    5: ["text 'Фруктовый сок в количестве … мл'", "text 'Сок с содержанием сахара … %'",
+        "text 'Получить сусло в количестве … мл'", "text 'Сусло с содержанием сахара … %'"],
+    6: ["text 'Мощность нагрузки … ватт при 220 вольтах'", "text 'Показатель РМ-2 (вольт)'",
+        "text 'Требуемая мощность … ватт'", "scroll bar 'Требуемая мощность, ватт'"],
+}
+
+
+def tab_cycles():
+    program = Program()
+    try:
+        program.reveal()
+        for page in [4, 5, 6, 3, 2, 1, 0]:
+            check(f"the arrow keys bring page {page}", program.go_to_page(page))
+            header = f"page tab '{CAPTIONS[page]}'"
+            check(f"page {page}: the focus is on its tab",
+                  wait_for(lambda: program.focus_name() == header), program.focus_name())
+            seen = []
+            for _ in range(len(TAB_CYCLES[page]) + 1):
+                program.key("Tab")
+                seen.append(program.focus_name())
+            check(f"page {page}: Tab goes through the boxes and back to the tab",
+                  seen == TAB_CYCLES[page] + [header], seen)
+            if TAB_CYCLES[page]:
+                program.key("Tab", "shift+Tab")
+                check(f"page {page}: Shift+Tab from the first box goes to the tab",
+                      program.focus_name() == header, program.focus_name())
+                program.key("shift+Tab")
+                check(f"page {page}: Shift+Tab from the tab goes to the last box",
+                      program.focus_name() == TAB_CYCLES[page][-1], program.focus_name())
+                program.key("Tab")
+        program.key("End")
+        check("End brings the last page", wait_for(lambda: program.selected_index() == 6))
+        program.key("Home")
+        check("Home brings the first page", wait_for(lambda: program.selected_index() == 0))
+        program.key("Tab", "ctrl+Tab")
+        check("Ctrl+Tab from a box brings the next page, focus on its tab",
+              wait_for(lambda: program.selected_index() == 1
+                       and program.focus_name() == f"page tab '{CAPTIONS[1]}'"),
+              program.focus_name())
+        program.key("ctrl+shift+Tab")
+        check("Ctrl+Shift+Tab brings the previous page",
+              wait_for(lambda: program.selected_index() == 0))
+    finally:
+        program.close()
+
+
+# Return in a box from the window's first state, where nothing is computed yet:
+# the page's answer appears only if Return ran the page's routine.
+RETURN_CASES = [
+    (0, "Выход - 2400 мл 40° напитка (добавить 1400 мл воды)", "label"),
+    (1, "МЕРЗАВЧИК (100 мл): 42 мл спирта + 58 мл воды", "label"),
+    (2, "Выход ''абсолютного спирта'' - 747 мл (максимально), и 660 мл (удовлетворительно).",
+     "label"),
+    (3, "Крепость напитка - 97°", "label"),
+]
+
+
+def answer_on(program, page, text):
+    return [l for l in find_all(program.panel(page), "label", only_showing=True)
+            if text_of(l) == text]
+
+
+def return_key():
+    program = Program()
+    try:
+        program.reveal()
+        for page, answer, _ in RETURN_CASES:
+            program.go_to_page(page)
+            program.key("Tab", "Return")
+            check(f"page {page}: Return in a box computes the answer",
+                  wait_for(lambda: answer_on(program, page, answer)), answer)
+        program.go_to_page(5)
+        program.key("Tab")
+        for value in ["1000", "10", "1500", "20"]:
+            program.type(value)
+            program.key("Tab")
+        program.key("shift+Tab", "Return")
+        sweetened = "Добавить 500 мл сиропа с 200 гр. сахара."
+        check("page 5: Return computes the sweetening answer",
+              wait_for(lambda: answer_on(program, 5, sweetened)))
+        program.key("ctrl+a")
+        program.type("15")
+        check("page 5: an edit hides the answer again",
+              wait_for(lambda: not answer_on(program, 5, sweetened)))
+        program.key("Return")
+        check("page 5: Return on a box computes it again",
+              wait_for(lambda: answer_on(program, 5, "Добавить 500 мл сиропа с 125 гр. сахара.")))
+        program.go_to_page(4)
+        program.key("Return")
+        tiles = [text_of(l) for l in find_all(program.panel(4), "label", only_showing=True)][1:4]
+        check("page 4: Return does nothing", tiles == ["", "", ""], tiles)
+        check("page 4: the focus stays on its tab", program.focus_name() == f"page tab '{CAPTIONS[4]}'",
+              program.focus_name())
+        program.go_to_page(6)
+        program.key("Tab", "Tab", "Tab", "Return")
+        volt = find(program.panel(6), "text", "Показатель РМ-2 (вольт)")
+        check("page 6: Return does nothing", text_of(volt) == "", text_of(volt))
+    finally:
+        program.close()
+
+
+def press_action():
+    program = Program()
+    try:
+        program.reveal()
+        for page, answer, _ in RETURN_CASES:
+            program.tabs()[page].queryAction().doAction(0)
+            wait_for(lambda: program.selected_index() == page)
+            button = find(program.panel(page), "push button", "Рассчитать")
+            button.queryAction().doAction(0)
+            check(f"page {page}: the calculate button's Press computes the answer",
+                  wait_for(lambda: answer_on(program, page, answer)), answer)
+        program.tabs()[5].queryAction().doAction(0)
+        wait_for(lambda: program.selected_index() == 5)
+        button = find(program.panel(5), "push button", "Рассчитать")
+        boxes = find_all(program.panel(5), "text")
+        for box, value in zip(boxes, ["1000", "10", "1500", "20"]):
+            box.queryEditableText().setTextContents(value)
+        button.queryAction().doAction(0)
+        check("page 5: the calculate button's Press computes the sweetening answer",
+              wait_for(lambda: answer_on(program, 5, "Добавить 500 мл сиропа с 200 гр. сахара.")))
+        boxes[0].queryEditableText().setTextContents("")
+        check("page 5: an emptied box hides the answer",
+              wait_for(lambda: not answer_on(program, 5, "Добавить 500 мл сиропа с 200 гр. сахара.")))
+        button.queryAction().doAction(0)
+        time.sleep(0.3)
+        check("page 5: Press with an empty box shows no answer",
+              not any(text_of(l).startswith("Добавить")
+                      for l in find_all(program.panel(5), "label", only_showing=True)))
+    finally:
+        program.close()
+
+
+for table in (roles_and_names, tab_cycles, return_key, press_action):
+    try:
+        table()
+    except Exception as error:  # a table that cannot finish fails as a whole
+        check(table.__name__, False, repr(error))
+
+print(f"{results['passed']} passed, {results['failed']} failed")
+sys.exit(1 if results["failed"] else 0)
