@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 # dpkg lock, and each CMake build already uses every core.
 .NOTPARALLEL:
 
-.PHONY: all deps deps-test configure build run test format-check test-plain test-sanitize \
+.PHONY: all deps deps-test configure build run test format-check tidy test-plain test-sanitize \
 	fuzz-build test-fuzz fuzz package bench pictures accuracy-docs screenshots clean
 
 all: build
@@ -40,13 +40,17 @@ run: deps
 	@cmake --build $(BUILD) --target distcalc -j $(JOBS)
 	@scripts/run-window.sh $(BUILD)/distcalc
 
-# The whole suite: the format check, the plain build, the same suite under
+# The whole suite: the format check, the plain build, clang-tidy, the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of each
 # fuzz target.
-test: format-check test-plain test-sanitize test-fuzz
+test: format-check test-plain tidy test-sanitize test-fuzz
 
 format-check: deps-test
 	@scripts/check-format.sh
+
+# clang-tidy's bugprone and modernize checks over the plain C++ layers.
+tidy: configure
+	@scripts/check-tidy.sh $(BUILD)
 
 test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,5 +1,6 @@
 #include "alcoholometry/alcoholometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -84,21 +85,34 @@ double VolumeFraction(double p) {
     return p * Rho(p, kReferenceCelsius) / Rho(1, kReferenceCelsius);
 }
 
-// The p in [0, 1] where an increasing `f` reaches `target`, by bisection; the
-// caller has checked that f(0) <= target <= f(1).
+// The p in [0, 1] where an increasing `f` reaches `target`; the caller has
+// checked that f(0) <= target <= f(1). Newton's steps, with a numerical slope,
+// kept inside a shrinking bracket: a few evaluations where bisection alone
+// would take fifty (each box edit asks for two of these).
 template <class F>
-double Solve(F f, double target) {
+double Solve(F f, double target, double guess) {
     double low = 0;
     double high = 1;
-    for (int i = 0; i < 100 && high - low > 1e-15; ++i) {
-        const double middle = (low + high) / 2;
-        if (f(middle) < target) {
-            low = middle;
-        } else {
-            high = middle;
+    double p = std::clamp(guess, low, high);
+    for (int i = 0; i < 100; ++i) {
+        const double miss = f(p) - target;
+        if (miss == 0) {
+            return p;
         }
+        (miss < 0 ? low : high) = p;
+        constexpr double kStep = 1e-7;
+        const double q = p + kStep <= 1 ? p + kStep : p - kStep;
+        const double slope = (f(q) - f(p)) / (q - p);
+        double next = slope > 0 ? p - miss / slope : (low + high) / 2;
+        if (!(next > low && next < high)) {
+            next = (low + high) / 2;
+        }
+        if (std::fabs(next - p) < 1e-15 || high - low < 1e-15) {
+            return next;
+        }
+        p = next;
     }
-    return (low + high) / 2;
+    return p;
 }
 
 Figure Refused(Refusal why) {
@@ -121,7 +135,8 @@ Figure MassFraction(double percentByVolume) {
     if (!InStrengthRange(percentByVolume)) {
         return Refused(Refusal::StrengthOutOfRange);
     }
-    return {Solve(VolumeFraction, percentByVolume / 100)};
+    // A volume fraction is close to its mass fraction: a good first guess.
+    return {Solve(VolumeFraction, percentByVolume / 100, percentByVolume / 100)};
 }
 
 Figure PercentByVolume(double massFraction) {
@@ -156,7 +171,8 @@ Figure TrueStrength(double reading, double celsius) {
     if (density > Rho(0, celsius) || density < Rho(1, celsius)) {
         return Refused(Refusal::StrengthOutOfRange);  // past pure water or pure ethanol
     }
-    return {100 * VolumeFraction(Solve(negativeRho, -density))};
+    const double guess = MassFraction(std::clamp(reading, 0.0, 100.0)).value;
+    return {100 * VolumeFraction(Solve(negativeRho, -density, guess))};
 }
 
 Dilution Dilute(double spiritMl, double spiritPercent, double targetPercent) {
@@ -179,17 +195,19 @@ Dilution Dilute(double spiritMl, double spiritPercent, double targetPercent) {
     return result;
 }
 
-Bottle FillBottle(double bottleMl, double spiritPercent, double targetPercent) {
+Bottle FillBottle(double bottleMl, const Dilution& ofOneMl) {
     Bottle bottle;
-    // The dilution of one millilitre of spirit, scaled to the bottle.
-    const Dilution one = Dilute(1, spiritPercent, targetPercent);
-    if (!one.ok()) {
-        bottle.refusal = one.refusal;
+    if (!ofOneMl.ok()) {
+        bottle.refusal = ofOneMl.refusal;
         return bottle;
     }
-    bottle.spiritMl = bottleMl / one.drinkMl;
-    bottle.waterMl = one.waterMl * bottle.spiritMl;
+    bottle.spiritMl = bottleMl / ofOneMl.drinkMl;
+    bottle.waterMl = ofOneMl.waterMl * bottle.spiritMl;
     return bottle;
+}
+
+Bottle FillBottle(double bottleMl, double spiritPercent, double targetPercent) {
+    return FillBottle(bottleMl, Dilute(1, spiritPercent, targetPercent));
 }
 
 }  // namespace alcoholometry

@@ -67,5 +67,7 @@ struct Bottle {
     [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
 };
 [[nodiscard]] Bottle FillBottle(double bottleMl, double spiritPercent, double targetPercent);
+// The same from the dilution of one millilitre of the spirit, for many bottles.
+[[nodiscard]] Bottle FillBottle(double bottleMl, const Dilution& ofOneMl);
 
 }  // namespace alcoholometry

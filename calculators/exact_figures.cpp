@@ -59,11 +59,11 @@ std::array<std::string, kBottleCount> BottlingExactFigures(std::string_view befo
     std::array<std::string, kBottleCount> figures;
     WithErrorTrap(
         [&] {
-            const double before = ValFromText(beforeText);
-            const double after = ValFromText(afterText);
+            const alcoholometry::Dilution ofOneMl =
+                alcoholometry::Dilute(1, ValFromText(beforeText), ValFromText(afterText));
             for (std::size_t row = 0; row < kBottleCount; ++row) {
                 const alcoholometry::Bottle exact =
-                    alcoholometry::FillBottle(kBottles[row].volumeMl, before, after);
+                    alcoholometry::FillBottle(kBottles[row].volumeMl, ofOneMl);
                 figures[row] = exact.ok() ? kExactAt20 + Millilitres(exact.spiritMl, separator) +
                                                 " спирта + " +
                                                 Millilitres(exact.waterMl, separator) + " воды"

@@ -214,7 +214,7 @@ double FixToInt(double value) {
 std::string TextFromInt(std::int16_t value) {
     char buffer[8];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, end);
+    return {buffer, end};
 }
 
 std::string TextFromNum(double value, std::string_view separator) {
@@ -235,11 +235,11 @@ std::string TextFromNum(double value, std::string_view separator) {
         }
     }
     if (point == end) {
-        return std::string(buffer, end);
+        return {buffer, end};
     }
     if (separator.size() == 1) {
         *point = separator[0];
-        return std::string(buffer, end);
+        return {buffer, end};
     }
     std::string text(buffer, point);
     text.append(separator);

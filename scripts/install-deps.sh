@@ -13,8 +13,8 @@ build=(
 test=(
     # the test and benchmark libraries, and the icons' renderer
     libgtest-dev libbenchmark-dev librsvg2-bin
-    # the fuzzers' compiler (its runtime follows below) and the format check
-    clang clang-format
+    # the fuzzers' compiler (its runtime follows below), the format and tidy checks
+    clang clang-format clang-tidy
     # the package and its checks
     dpkg-dev file desktop-file-utils appstream lintian man-db
     # the program as a keyboard and screen-reader user meets it

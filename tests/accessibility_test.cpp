@@ -71,6 +71,26 @@ QPalette DarkDesktopPalette() {
     return dark;
 }
 
+// Each page's keyboard order, as the rows of a table; the refractometer page
+// has no stop of its own.
+void AddPageOrders(bool withRefractometer) {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("dilution") << 0 << QStringList{"txtMlS", "txtDegrS", "txtDegrR"};
+    QTest::newRow("bottling") << 1 << QStringList{"txtBefore", "txtAfter"};
+    QTest::newRow("yield") << 2 << QStringList{"txtVolMash", "txtDegrSuc"};
+    QTest::newRow("correction") << 3 << QStringList{"txtTemp", "txtGrad"};
+    if (withRefractometer) {
+        QTest::newRow("refractometer") << 4 << QStringList{};
+    }
+    QTest::newRow("sweetening") << 5
+                                << QStringList{"txtJuiceVol", "txtJuicePerc", "txtMashVol",
+                                               "txtMashPerc"};
+    QTest::newRow("regulator") << 6
+                               << QStringList{"txtPower", "txtVolt", "txtPowerNeed",
+                                              "scrPowerNeed"};
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -117,18 +137,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(header->text(QAccessible::Name), QStringLiteral("Коррекция спиртуозности по Т°"));
     }
 
-    void keyboardOrderFollowsEachPage_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("dilution") << 0 << QStringList{"txtMlS", "txtDegrS", "txtDegrR"};
-        QTest::newRow("bottling") << 1 << QStringList{"txtBefore", "txtAfter"};
-        QTest::newRow("yield") << 2 << QStringList{"txtVolMash", "txtDegrSuc"};
-        QTest::newRow("correction") << 3 << QStringList{"txtTemp", "txtGrad"};
-        QTest::newRow("sweetening")
-            << 5 << QStringList{"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"};
-        QTest::newRow("regulator")
-            << 6 << QStringList{"txtPower", "txtVolt", "txtPowerNeed", "scrPowerNeed"};
-    }
+    void keyboardOrderFollowsEachPage_data() { AddPageOrders(false); }
 
     void keyboardOrderFollowsEachPage() {
         QFETCH(int, page);
@@ -160,19 +169,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(f.text("txtPower"), QStringLiteral("2950"));
     }
 
-    void tabCycleReturnsToTheShownPagesHeader_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("dilution") << 0 << QStringList{"txtMlS", "txtDegrS", "txtDegrR"};
-        QTest::newRow("bottling") << 1 << QStringList{"txtBefore", "txtAfter"};
-        QTest::newRow("yield") << 2 << QStringList{"txtVolMash", "txtDegrSuc"};
-        QTest::newRow("correction") << 3 << QStringList{"txtTemp", "txtGrad"};
-        QTest::newRow("refractometer") << 4 << QStringList{};
-        QTest::newRow("sweetening")
-            << 5 << QStringList{"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"};
-        QTest::newRow("regulator")
-            << 6 << QStringList{"txtPower", "txtVolt", "txtPowerNeed", "scrPowerNeed"};
-    }
+    void tabCycleReturnsToTheShownPagesHeader_data() { AddPageOrders(true); }
 
     void tabCycleReturnsToTheShownPagesHeader() {
         QFETCH(int, page);
