@@ -8,6 +8,8 @@ BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
+MAKEFLAGS += --no-print-directory
+
 # One step at a time, also under `make -j`: the package installs share one
 # dpkg lock, and each CMake build already uses every core.
 .NOTPARALLEL:

@@ -1,10 +1,12 @@
 // NumFromText and ValFromText on any text, under both separators, checked
-// against an independent reading with std::regex and strtod in the C locale.
+// against an independent reading with std::regex and strtod in the C locale;
+// and NumFromText's shortcut for short numbers against its general reading.
 
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -101,12 +103,41 @@ void CheckLenient(const std::string& text) {
     }
 }
 
+// What a strict reading gives: the value's bits, or the error number.
+struct Outcome {
+    std::uint64_t bits = 0;
+    int error = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+template <class Read>
+Outcome OutcomeOf(Read read) {
+    Outcome outcome;
+    try {
+        const double value = read();
+        std::memcpy(&outcome.bits, &value, sizeof value);
+    } catch (const CalcError& e) {
+        outcome.error = static_cast<int>(e.number());
+    }
+    return outcome;
+}
+
+void CheckShortcut(const std::string& text, const char* sep) {
+    if (OutcomeOf([&] { return numeric::NumFromText(text, sep); }) !=
+        OutcomeOf([&] { return numeric::detail::NumFromTextWithoutShortcut(text, sep); })) {
+        Fail("NumFromText's shortcut and its general reading differ", text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     CheckStrict(text, ",");
     CheckStrict(text, ".");
+    CheckShortcut(text, ",");
+    CheckShortcut(text, ".");
+    CheckShortcut(text, "\u066B");  // a separator of two bytes
     CheckLenient(text);
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "numeric/conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -142,7 +144,60 @@ constexpr std::size_t kShortText = 64;
     return ReadPlain(copy, copy + size, true, value);
 }
 
-ErrorNumber ReadStrict(std::string_view text, std::string_view separator, double& value) {
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+// The shortcut for what people type into a box: a sign, at most 15 significant
+// digits and a separator, no exponent. Such digits make a whole number a
+// double holds exactly, and so is every power of ten up to 1e22, so one
+// division of the two is correctly rounded: the nearest double, as
+// std::from_chars gives it (which takes the same shortcut itself, Clinger's
+// fast path, once the text is in its grammar). False leaves the text to the
+// general reading, which decides everything else.
+[[gnu::always_inline]] inline bool ReadShortNumber(const char* p, const char* end,
+                                                   std::string_view point, double& value) {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool anyDigit = false;
+    bool inFraction = false;
+    for (; p < end; ++p) {
+        if (IsDigit(*p)) {
+            anyDigit = true;
+            decimals += inFraction ? 1 : 0;
+            if (digits == 0 && *p == '0') {
+                continue;  // a leading zero is no significant digit
+            }
+            if (++significant > 15) {
+                return false;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        } else if (!inFraction && PointAt(p, end, point)) {
+            inFraction = true;
+            p += point.size() - 1;
+        } else {
+            return false;
+        }
+    }
+    if (!anyDigit || decimals >= static_cast<int>(kExactPowersOfTen.size())) {
+        return false;
+    }
+    const double magnitude =
+        static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+ErrorNumber ReadStrict(std::string_view text, std::string_view separator, double& value,
+                       bool shortcut) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     while (begin < end && IsBlank(*begin)) {
@@ -150,6 +205,9 @@ ErrorNumber ReadStrict(std::string_view text, std::string_view separator, double
     }
     while (end > begin && IsBlank(end[-1])) {
         --end;
+    }
+    if (shortcut && ReadShortNumber(begin, end, separator, value)) {
+        return ErrorNumber::None;
     }
     // Anything else is no number: no digit, letters after the number, a second
     // separator, a bare "e", a point that is not the separator.
@@ -163,15 +221,24 @@ ErrorNumber ReadStrict(std::string_view text, std::string_view separator, double
     return ReadWithSeparator(start, end, separator, value);
 }
 
-}  // namespace
-
-double NumFromText(std::string_view text, std::string_view separator) {
+double Strict(std::string_view text, std::string_view separator, bool shortcut) {
     double value = 0.0;
-    const ErrorNumber error = ReadStrict(text, separator.empty() ? "." : separator, value);
+    const ErrorNumber error =
+        ReadStrict(text, separator.empty() ? "." : separator, value, shortcut);
     if (error != ErrorNumber::None) [[unlikely]] {
         throw CalcError(error);
     }
     return value;
+}
+
+}  // namespace
+
+double NumFromText(std::string_view text, std::string_view separator) {
+    return Strict(text, separator, true);
+}
+
+double detail::NumFromTextWithoutShortcut(std::string_view text, std::string_view separator) {
+    return Strict(text, separator, false);
 }
 
 double ValFromText(std::string_view text) {

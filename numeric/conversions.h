@@ -21,7 +21,8 @@ namespace numeric {
 // digits). Throws CalcError: TypeMismatch (13) for anything else, Overflow (6)
 // for a number beyond the range of a double. A number too small for a double
 // reads as zero. The grammar is checked here; std::from_chars turns the digits
-// into the nearest double.
+// into the nearest double, except for a short number without an exponent, which
+// is exact by a shortcut (see conversions.cpp).
 [[nodiscard]] double NumFromText(std::string_view text, std::string_view separator);
 
 // Lenient, locale-independent: drops every blank, tab and line feed, then reads
@@ -51,5 +52,13 @@ namespace numeric {
 // A number rounded to `decimals` places and written with all of them (44,0),
 // with the separator; no grouping, and no sign on a zero.
 [[nodiscard]] std::string TextWithDecimals(double value, int decimals, std::string_view separator);
+
+namespace detail {
+
+// NumFromText without its shortcut for short numbers: the general reading
+// alone, which the fuzz target holds the shortcut against.
+[[nodiscard]] double NumFromTextWithoutShortcut(std::string_view text, std::string_view separator);
+
+}  // namespace detail
 
 }  // namespace numeric

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -199,6 +200,55 @@ TEST(Conversions, TakeASeparatorOfSeveralBytes) {
     EXPECT_EQ(ErrorOf([&] { (void)NumFromText("1\xD9", arabic); }), ErrorNumber::TypeMismatch);
     EXPECT_EQ(TextFromNum(7.25, arabic), "7\u066B25");
     EXPECT_EQ(TextFromNum(1.5e-7, arabic), "1\u066B5E-07");
+}
+
+// Short numbers take a shortcut to their double; at and past its edges (15
+// significant digits, 22 decimals, an exponent) the general reading takes over,
+// and the two always agree to the bit, the sign of a zero included.
+TEST(NumFromText, ShortcutAgreesWithTheGeneralReading) {
+    const char* const texts[] = {
+        "0",
+        "-0",
+        "+0,0",
+        "-0,000",
+        "1",
+        "96",
+        "10,5",
+        "-4",
+        "0,1",
+        "0,3",
+        "155,56349186104",
+        "123456789012345",
+        "1234567890123456",
+        "999999999999999",
+        "9999999999999999",
+        "0,0000000000000000000001",
+        "0,00000000000000000000001",
+        "1,0000000000000000000001",
+        "000000000000000000001,5",
+        "4,35",
+        "1,15",
+        "2,675",
+        "0,1e1",
+        ",5",
+        "5,",
+        "3,14159265358979",
+    };
+    for (const char* text : texts) {
+        for (const char* sep : {",", "\u066B"}) {
+            std::string written = text;
+            if (std::string(sep) != ",") {
+                const auto comma = written.find(',');
+                if (comma != std::string::npos) {
+                    written.replace(comma, 1, sep);
+                }
+            }
+            const double fast = NumFromText(written, sep);
+            const double general = detail::NumFromTextWithoutShortcut(written, sep);
+            EXPECT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << written;
+        }
+    }
+    EXPECT_TRUE(std::signbit(NumFromText("-0", ",")));
 }
 
 // A pasted text longer than any box holds goes through the same reading.
