@@ -46,6 +46,10 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
 
     image1_ = new form::Picture(this, QStringLiteral("Image1"), {-180, 0, 13116, 7272},
                                 QStringLiteral(":/assets/start.jpg"));
+    // What a screen reader says of the start screen, which shows no words.
+    image1_->setAccessibleName(QStringLiteral("C2H5OH"));
+    image1_->setAccessibleDescription(
+        QStringLiteral("Нажмите любую клавишу, чтобы открыть калькуляторы"));
     connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
     connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 

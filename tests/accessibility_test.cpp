@@ -195,6 +195,12 @@ class AccessibilityTest : public QObject {
         WindowFixture f;
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // The start screen shows no words; its picture tells how to go on.
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(f.find("Image1"));
+        QCOMPARE(start->role(), QAccessible::Graphic);
+        QVERIFY(start->text(QAccessible::Description).contains(QStringLiteral("любую клавишу")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.window.get())->role(),
+                 QAccessible::Window);
         f.window->activateWindow();
         QTest::keyClick(f.window.get(), Qt::Key_Space);
         QTRY_COMPARE(QApplication::focusWidget(), f.window->tabs()->header(4));

@@ -167,6 +167,10 @@ def roles_and_names():
     try:
         frame = find(program.app, "frame", TITLE)
         check("the window is a frame named by its title", frame is not None)
+        start = find_all(program.app, "image", "C2H5OH", only_showing=True)
+        check("the start picture is named and tells how to go on",
+              len(start) == 1 and "любую клавишу" in start[0].description,
+              [(a.name, a.description) for a in start])
         check("the start screen has no page tab list showing",
               not find_all(program.app, "page tab list", only_showing=True))
         check("any key leaves the start screen", program.reveal())
