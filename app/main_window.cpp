@@ -99,7 +99,7 @@ void MainWindow::reveal() {
     // From now on the window is never a stop of its own: the shown page's
     // header takes the focus, so a screen reader says where the user is.
     setFocusPolicy(Qt::NoFocus);
-    tabTornik_->header(tabTornik_->currentIndex())->setFocus(Qt::OtherFocusReason);
+    form::FocusFromKeyboard(tabTornik_->header(tabTornik_->currentIndex()));
 }
 
 void MainWindow::centreOnScreen() {

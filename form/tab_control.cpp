@@ -6,12 +6,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
 #include <algorithm>
 
 namespace form {
+
+void FocusFromKeyboard(QWidget* widget) {
+    // Styles frame the focus only once it has moved by the keyboard; a move
+    // made in code on a key's behalf must show it too.
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::TabFocusReason);
+}
 
 TabHeader::TabHeader(QWidget* parent, const QString& caption, int row, int column, int columns)
     : QAbstractButton(parent), row_(row), column_(column), columns_(columns) {
@@ -68,6 +76,16 @@ void TabHeader::paintEvent(QPaintEvent*) {
         option.position = QStyleOptionTab::Middle;
     }
     painter.drawControl(QStyle::CE_TabBarTab, option);
+    // The tab's own look shows no keyboard focus; frame its caption, as a tab
+    // bar does.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+        focus.rect = focus.rect.isValid() ? focus.rect.adjusted(-2, 1, 2, -1)
+                                          : rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 TabControl::TabControl(QWidget* parent, const QString& name, const Twips& place,
@@ -145,7 +163,7 @@ void TabControl::setCurrentIndex(int index) {
     }
     next->setFocusPolicy(Qt::TabFocus);
     if (focusHere) {
-        next->setFocus(Qt::TabFocusReason);
+        FocusFromKeyboard(next);
     }
     if (QWidget* old = page(current_)) {
         old->hide();

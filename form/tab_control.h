@@ -84,4 +84,8 @@ class TabControl : public QWidget {
     int current_ = -1;
 };
 
+// Gives `widget` the keyboard focus with its focus frame shown, as a Tab key
+// would: for focus moved in code on a key's behalf.
+void FocusFromKeyboard(QWidget* widget);
+
 }  // namespace form

@@ -204,6 +204,22 @@ class AccessibilityTest : public QObject {
         f.window->activateWindow();
         QTest::keyClick(f.window.get(), Qt::Key_Space);
         QTRY_COMPARE(QApplication::focusWidget(), f.window->tabs()->header(4));
+        // The header shows its focus at once, though no Tab key moved it: a
+        // frame in the palette's blue on a tab otherwise grey and black.
+        const auto bluish = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.blue() > c.red() + 30 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QWidget* shownHeader = f.window->tabs()->header(4);
+        QVERIFY(f.window->testAttribute(Qt::WA_KeyboardFocusChange));
+        QVERIFY2(bluish(shownHeader->grab().toImage()) >= 1000,
+                 "the focused header shows no focus");
         QCOMPARE(f.caption("txtBrix"), QString());
         QCOMPARE(f.beeps, 0);
         // The arrows, Home and End on the header change the page.
@@ -216,6 +232,10 @@ class AccessibilityTest : public QObject {
         QCOMPARE(f.window->tabs()->currentIndex(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QCOMPARE(f.window->tabs()->currentIndex(), 6);
+        QWidget* header = f.window->tabs()->header(6);
+        QTest::keyClick(header, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtPower"));
+        QCOMPARE(bluish(header->grab().toImage()), 0);  // the frame goes with the focus
     }
 
     void tabsAreSelectablePageTabs() {

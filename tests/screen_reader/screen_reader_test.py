@@ -130,14 +130,21 @@ class Program:
     def focus_name(self):
         return describe(focused(self.app))
 
+    def focus_after(self, expected):
+        """The focus once it has settled on `expected`, or whatever it is when
+        it has not within the time: the bus reports a move a little later than
+        the key, the more so on a busy machine."""
+        wait_for(lambda: self.focus_name() == expected, timeout=3)
+        return self.focus_name()
+
     def reveal(self):
         self.key("space")
         return wait_for(lambda: find_all(self.app, "page tab list", only_showing=True))
 
     def go_to_page(self, index):
         """Back to the shown page's tab with Shift+Tab, then the arrow keys."""
-        for _ in range(6):
-            if self.focus_name().startswith("page tab"):
+        for _ in range(8):
+            if wait_for(lambda: self.focus_name().startswith("page tab"), timeout=0.6):
                 break
             self.key("shift+Tab")
         current = self.selected_index()
@@ -244,24 +251,31 @@ def tab_cycles():
             check(f"page {page}: the focus is on its tab",
                   wait_for(lambda: program.focus_name() == header), program.focus_name())
             seen = []
-            for _ in range(len(TAB_CYCLES[page]) + 1):
+            for expected in TAB_CYCLES[page] + [header]:
                 program.key("Tab")
-                seen.append(program.focus_name())
+                seen.append(program.focus_after(expected))
             check(f"page {page}: Tab goes through the boxes and back to the tab",
                   seen == TAB_CYCLES[page] + [header], seen)
             if TAB_CYCLES[page]:
-                program.key("Tab", "shift+Tab")
-                check(f"page {page}: Shift+Tab from the first box goes to the tab",
-                      program.focus_name() == header, program.focus_name())
-                program.key("shift+Tab")
-                check(f"page {page}: Shift+Tab from the tab goes to the last box",
-                      program.focus_name() == TAB_CYCLES[page][-1], program.focus_name())
                 program.key("Tab")
+                program.focus_after(TAB_CYCLES[page][0])
+                program.key("shift+Tab")
+                focus = program.focus_after(header)
+                check(f"page {page}: Shift+Tab from the first box goes to the tab",
+                      focus == header, focus)
+                program.key("shift+Tab")
+                focus = program.focus_after(TAB_CYCLES[page][-1])
+                check(f"page {page}: Shift+Tab from the tab goes to the last box",
+                      focus == TAB_CYCLES[page][-1], focus)
+                program.key("Tab")
+                program.focus_after(header)
         program.key("End")
         check("End brings the last page", wait_for(lambda: program.selected_index() == 6))
         program.key("Home")
         check("Home brings the first page", wait_for(lambda: program.selected_index() == 0))
-        program.key("Tab", "ctrl+Tab")
+        program.key("Tab")
+        program.focus_after(TAB_CYCLES[0][0])
+        program.key("ctrl+Tab")
         check("Ctrl+Tab from a box brings the next page, focus on its tab",
               wait_for(lambda: program.selected_index() == 1
                        and program.focus_name() == f"page tab '{CAPTIONS[1]}'"),
@@ -318,8 +332,8 @@ def return_key():
         program.key("Return")
         tiles = [text_of(l) for l in find_all(program.panel(4), "label", only_showing=True)][1:4]
         check("page 4: Return does nothing", tiles == ["", "", ""], tiles)
-        check("page 4: the focus stays on its tab", program.focus_name() == f"page tab '{CAPTIONS[4]}'",
-              program.focus_name())
+        focus = program.focus_after(f"page tab '{CAPTIONS[4]}'")
+        check("page 4: the focus stays on its tab", focus == f"page tab '{CAPTIONS[4]}'", focus)
         program.go_to_page(6)
         program.key("Tab", "Tab", "Tab", "Return")
         volt = find(program.panel(6), "text", "Показатель РМ-2 (вольт)")
