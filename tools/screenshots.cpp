@@ -25,6 +25,10 @@ void Click(MainWindow& window, const char* picture) {
 }
 
 bool Save(MainWindow& window, const QDir& dir, const char* name) {
+    // The pictures show the pages, not where the keyboard happens to stand.
+    if (QWidget* focus = QApplication::focusWidget()) {
+        focus->clearFocus();
+    }
     QApplication::processEvents();
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (!window.grab().save(path)) {
