@@ -15,6 +15,7 @@
 #include "alcoholometry/alcoholometry.h"
 #include "calculators/bottling.h"
 #include "calculators/dilution.h"
+#include "calculators/exact_figures.h"
 #include "calculators/temperature_correction.h"
 #include "numeric/conversions.h"
 
@@ -36,8 +37,8 @@ std::string DilutionTable() {
                           Row{"70", "40"}, Row{"40", "20"}}) {
         calculators::DilutionFields fields;
         (void)calculators::Calc({"1000", row.spirit, row.target}, ".", fields);
-        const alcoholometry::Dilution exact =
-            alcoholometry::Dilute(1000, std::stod(row.spirit), std::stod(row.target));
+        const alcoholometry::Dilution exact = alcoholometry::Dilute(
+            1000, numeric::NumFromText(row.spirit, "."), numeric::NumFromText(row.target, "."));
         table += std::string("| 1000 ml of ") + row.spirit + " % | " + row.target + " % | " +
                  std::to_string(fields.drinkMl) + " ml, " + std::to_string(fields.waterMl) +
                  " ml | " + Fixed(exact.drinkMl, 0) + " ml, " + Fixed(exact.waterMl, 0) + " ml | " +
@@ -50,15 +51,16 @@ std::string BottlingTable() {
     std::string table =
         "| Bottle | Page: spirit + water | Exact: spirit + water |\n"
         "|---|---:|---:|\n";
+    // Both columns as the window writes them, less the line's name and the
+    // tooltip's opening words.
     const calculators::BottlingOutcome page = calculators::Butyl("96", "40", ".");
+    const auto exact = calculators::BottlingExactFigures("96", "40", ".");
+    const auto after = [](const std::string& text, const std::string& mark) {
+        return text.substr(text.find(mark) + mark.size());
+    };
     for (std::size_t row = 0; row < calculators::kBottleCount; row += 3) {
-        const double volume = calculators::kBottles[row].volumeMl;
-        const alcoholometry::Bottle exact = alcoholometry::FillBottle(volume, 96, 40);
-        const std::string& line = page.lines[row];
-        const std::string amounts = line.substr(line.find("): ") + 3);
-        table += Fixed(volume, 0).insert(0, "| ") + " ml | " + amounts + " | " +
-                 Fixed(exact.spiritMl, 0) + " мл спирта + " + Fixed(exact.waterMl, 0) +
-                 " мл воды |\n";
+        table += "| " + std::to_string(calculators::kBottles[row].volumeMl) + " ml | " +
+                 after(page.lines[row], "): ") + " | " + after(exact[row], "°C): ") + " |\n";
     }
     return table;
 }
@@ -80,8 +82,8 @@ std::string TemperatureTable() {
         } else {
             page = "“такой не бывает”";
         }
-        const alcoholometry::Figure exact =
-            alcoholometry::TrueStrength(std::stod(row.reading), std::stod(row.celsius));
+        const alcoholometry::Figure exact = alcoholometry::TrueStrength(
+            numeric::NumFromText(row.reading, "."), numeric::NumFromText(row.celsius, "."));
         table += std::string("| ") + row.reading + " % | " + row.celsius + " °C | " + page + " | " +
                  Fixed(exact.value, 2) + " % |\n";
     }
