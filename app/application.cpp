@@ -11,10 +11,16 @@
 #include "app/main_window.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)>& aboutToShow) {
-    if (const auto outcome = ReadCommandLine(argc, argv)) {
+    auto outcome = ReadCommandLine(argc, argv);
+    if (!outcome) {
+        outcome =
+            CheckGraphicalSession(argc, argv, [](const char* name) { return std::getenv(name); });
+    }
+    if (outcome) {
         std::fputs(outcome->output.c_str(), stdout);
         std::fputs(outcome->error.c_str(), stderr);
         return outcome->exitStatus;

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Qt's common options (see qt6options(7)); each may also be written with two
-// dashes, and those with a value also as -option=value.
+// Qt's common options, as QGuiApplication and QApplication read them; each may
+// also be written with two dashes, and those with a value also as -option=value.
 constexpr std::array<std::string_view, 15> kQtOptionsWithValue{
     "style",   "stylesheet",      "platform",    "platformpluginpath", "platformtheme",
     "plugin",  "qwindowgeometry", "qwindowicon", "qwindowtitle",       "session",
@@ -31,8 +31,18 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
 CommandLineOutcome Wrong(std::string_view argument, std::string_view why) {
     return {2,
             {},
-            "distcalc: " + std::string(why) + " '" + std::string(argument) +
-                "'; see 'distcalc --help'\n"};
+            "distcalc: " + std::string(why) + " «" + std::string(argument) +
+                "»; см. «distcalc --help»\n"};
+}
+
+// The option's name without its dashes and without an inline "=value".
+std::string_view OptionName(std::string_view argument) {
+    std::string_view name = argument.substr(argument.size() > 1 && argument[1] == '-' ? 2 : 1);
+    return name.substr(0, name.find('='));
+}
+
+bool IsSet(const char* value) {
+    return value != nullptr && *value != '\0';
 }
 
 }  // namespace
@@ -46,8 +56,9 @@ std::string HelpText() {
            "  -h, --help     показать эту справку и выйти\n"
            "  -v, --version  показать версию и выйти\n"
            "\n"
-           "Принимаются и общие параметры Qt, например -platform, -style и -reverse\n"
-           "(см. qt6options(7)).\n";
+           "Принимаются и общие параметры Qt: выбор платформы окна -platform,\n"
+           "стиля -style, письмо справа налево -reverse и другие.\n"
+           "Окну нужен графический сеанс (X11 или Wayland).\n";
 }
 
 std::optional<CommandLineOutcome> ReadCommandLine(int argc, const char* const* argv) {
@@ -64,24 +75,46 @@ std::optional<CommandLineOutcome> ReadCommandLine(int argc, const char* const* a
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.size() < 2 || argument[0] != '-') {
-            return Wrong(argument, "unexpected argument");
+            return Wrong(argument, "лишний аргумент");
         }
-        std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
-        const std::size_t equals = name.find('=');
-        const bool inlineValue = equals != std::string_view::npos;
-        name = name.substr(0, equals);
+        const std::string_view name = OptionName(argument);
+        const bool inlineValue = argument.find('=') != std::string_view::npos;
         if (Contains(kQtFlags, name) && !inlineValue) {
             continue;
         }
         if (!Contains(kQtOptionsWithValue, name)) {
-            return Wrong(argument, "unknown option");
+            return Wrong(argument, "неизвестный параметр");
         }
         if (!inlineValue) {
             if (i + 1 >= argc) {
-                return Wrong(argument, "missing value for");
+                return Wrong(argument, "нет значения у параметра");
             }
             ++i;
         }
     }
     return std::nullopt;
+}
+
+std::optional<CommandLineOutcome> CheckGraphicalSession(int argc, const char* const* argv,
+                                                        const EnvironmentLookup& environment) {
+    // Qt reads an empty variable as an unset one.
+    if (IsSet(environment("QT_QPA_PLATFORM")) || IsSet(environment("DISPLAY")) ||
+        IsSet(environment("WAYLAND_DISPLAY"))) {
+        return std::nullopt;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::string_view name = OptionName(argument);
+        if (name == "platform" || name == "display") {
+            return std::nullopt;
+        }
+        // Skip an option's value, so that "-style platform" names no platform.
+        if (Contains(kQtOptionsWithValue, name) && argument.find('=') == std::string_view::npos) {
+            ++i;
+        }
+    }
+    return CommandLineOutcome{kNoGraphicalSessionStatus,
+                              {},
+                              "distcalc: калькулятору нужен графический сеанс (X11 или "
+                              "Wayland), а переменные DISPLAY и WAYLAND_DISPLAY не заданы.\n"};
 }

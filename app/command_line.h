@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,3 +20,17 @@ struct CommandLineOutcome {
 
 // The text of --help.
 [[nodiscard]] std::string HelpText();
+
+// The status of a start refused for want of a graphical session.
+inline constexpr int kNoGraphicalSessionStatus = 1;
+
+// Reads an environment variable: its value, or null when it is not set.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// Qt cannot open a window with neither an X11 nor a Wayland display, and it
+// aborts when it tries. Nothing when a display, a -display argument, or a
+// platform chosen by -platform or QT_QPA_PLATFORM lets it start; otherwise the
+// one Russian sentence to print and the status to exit with. Call it after
+// ReadCommandLine has let the arguments through.
+[[nodiscard]] std::optional<CommandLineOutcome> CheckGraphicalSession(
+    int argc, const char* const* argv, const EnvironmentLookup& environment);
