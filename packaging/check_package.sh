@@ -55,21 +55,35 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 zcat "$doc/changelog.gz" | head -1 | grep -q "^distcalc ($(dpkg-deb -f "$deb" Version))" ||
     fail "the changelog does not start with this version"
 
-# The manual page names every option that --help lists, and reads without warnings.
-man_page="$root/usr/share/man/man1/distcalc.1.gz"
-[ -f "$man_page" ] || fail "no manual page"
+# Each manual page, English and Russian, names every option that --help lists,
+# reads without warnings, and names no manual page that Debian does not ship.
 help="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$root/usr/bin/distcalc" --help)" ||
     fail "--help without a display did not exit 0"
-zcat "$man_page" > "$scratch/distcalc.1"
-for option in $(echo "$help" | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
-    grep -qF -- "${option//-/\\-}" "$scratch/distcalc.1" || fail "the manual page lacks $option"
+for man_page in "$root/usr/share/man/man1/distcalc.1.gz" "$root/usr/share/man/ru/man1/distcalc.1.gz"; do
+    name="${man_page#$root}"
+    [ -f "$man_page" ] || fail "no manual page $name"
+    zcat "$man_page" > "$scratch/distcalc.1"
+    for option in $(echo "$help" | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
+        grep -qF -- "${option//-/\\-}" "$scratch/distcalc.1" || fail "$name lacks $option"
+    done
+    if LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$scratch/distcalc.1" 2>&1 >/dev/null | grep .; then
+        fail "$name has formatting warnings"
+    fi
+    if grep -nE '\([1-9][a-z]*\)' "$scratch/distcalc.1"; then
+        fail "$name refers to another manual page"
+    fi
 done
-if LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$scratch/distcalc.1" 2>&1 >/dev/null | grep .; then
-    fail "the manual page has formatting warnings"
+# Under a Russian locale man finds the Russian page.
+LC_ALL=C.UTF-8 LANGUAGE=ru MANWIDTH=80 man -M "$root/usr/share/man" -L ru distcalc 2> /dev/null |
+    grep -q 'ОПИСАНИЕ' || fail "man -L ru distcalc does not show the Russian page"
+if echo "$help" | grep -E '[a-z0-9]\([0-9]\)'; then
+    fail "--help refers to a manual page"
 fi
+[ -s "$doc/accuracy.ru.md" ] || fail "no Russian accuracy notes"
 
 # The command line without a display: --version and --help exit 0, anything
-# else exits 2 with one line on standard error.
+# else exits 2 with one Russian line on standard error, and a start says in one
+# Russian line that it needs a graphical session.
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/distcalc" --version)" ||
     fail "--version without a display did not exit 0"
 [ "$version" = "distcalc $(dpkg-deb -f "$deb" Version)" ] || fail "--version says '$version'"
@@ -78,7 +92,13 @@ for wrong in --frobnicate stray-file "-style"; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/distcalc" "$wrong" 2> "$scratch/err" || status=$?
     [ "$status" -eq 2 ] || fail "'$wrong' exited $status, not 2"
     [ "$(wc -l < "$scratch/err")" -eq 1 ] || fail "'$wrong' did not give one line on stderr"
+    grep -q 'параметр\|аргумент' "$scratch/err" || fail "'$wrong' is not answered in Russian"
 done
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/distcalc" 2> "$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "a start without a display exited $status, not 1"
+[ "$(wc -l < "$scratch/err")" -eq 1 ] && grep -q 'графический сеанс' "$scratch/err" ||
+    fail "a start without a display said: $(cat "$scratch/err")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
