@@ -101,10 +101,10 @@ pictures: configure
 	@cmake --build $(BUILD) --target make_pictures
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/make_pictures assets
 
-# Rewrites the comparison tables of docs/accuracy.md from the code.
+# Rewrites the comparison tables of docs/accuracy.md and docs/accuracy.ru.md from the code.
 accuracy-docs: configure
 	@cmake --build $(BUILD) --target accuracy_tables
-	@$(BUILD)/tools/accuracy_tables --write docs/accuracy.md
+	@$(BUILD)/tools/accuracy_tables --write docs/accuracy.md docs/accuracy.ru.md
 
 # Renders the start screen and the seven pages into docs/screenshots/.
 screenshots: configure

@@ -1,9 +1,11 @@
-// The comparison tables of docs/accuracy.md, computed from the pages' own
-// formulas and the alcoholometry module, so the notes and the program cannot
-// disagree.
-//   accuracy_tables --check FILE   exit 1 if a table in FILE is not what the code gives
-//   accuracy_tables --write FILE   rewrite the tables in FILE
+// The comparison tables of docs/accuracy.md and of its Russian twin
+// docs/accuracy.ru.md, computed from the pages' own formulas and the
+// alcoholometry module, so the notes and the program cannot disagree.
+//   accuracy_tables --check FILE...   exit 1 if a table in a FILE is not what the code gives
+//   accuracy_tables --write FILE...   rewrite the tables in each FILE
 // A table stands between "<!-- generated: NAME -->" and "<!-- end generated -->".
+// A file whose name ends in ".ru.md" gets its tables in Russian, with the
+// decimal comma; any other in English.
 
 #include <cstdio>
 #include <fstream>
@@ -16,19 +18,30 @@
 #include "calculators/bottling.h"
 #include "calculators/dilution.h"
 #include "calculators/exact_figures.h"
+#include "calculators/mash_yield.h"
 #include "calculators/temperature_correction.h"
 #include "numeric/conversions.h"
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
-    return numeric::TextWithDecimals(value, decimals, ".");
+enum class Language { English, Russian };
+
+// The English text or the Russian one.
+const char* In(Language language, const char* english, const char* russian) {
+    return language == Language::Russian ? russian : english;
 }
 
-std::string DilutionTable() {
+std::string Fixed(double value, int decimals, Language language) {
+    return numeric::TextWithDecimals(value, decimals, In(language, ".", ","));
+}
+
+std::string DilutionTable(Language language) {
     std::string table =
-        "| Spirit | Wanted | Page: drink, water | Exact: drink, water | Water short by |\n"
-        "|---|---|---:|---:|---:|\n";
+        In(language,
+           "| Spirit | Wanted | Page: drink, water | Exact: drink, water | Water short by |\n",
+           "| Спирт | Нужно | Вкладка: напиток, вода | Точно: напиток, вода | Воды не хватает |\n");
+    table += "|---|---|---:|---:|---:|\n";
+    const std::string ml = In(language, " ml", " мл");
     struct Row {
         const char* spirit;
         const char* target;
@@ -39,18 +52,19 @@ std::string DilutionTable() {
         (void)calculators::Calc({"1000", row.spirit, row.target}, ".", fields);
         const alcoholometry::Dilution exact = alcoholometry::Dilute(
             1000, numeric::NumFromText(row.spirit, "."), numeric::NumFromText(row.target, "."));
-        table += std::string("| 1000 ml of ") + row.spirit + " % | " + row.target + " % | " +
-                 std::to_string(fields.drinkMl) + " ml, " + std::to_string(fields.waterMl) +
-                 " ml | " + Fixed(exact.drinkMl, 0) + " ml, " + Fixed(exact.waterMl, 0) + " ml | " +
-                 Fixed(exact.waterMl - fields.waterMl, 0) + " ml |\n";
+        table += std::string("| 1000") + In(language, " ml of ", " мл ") + row.spirit + " % | " +
+                 row.target + " % | " + std::to_string(fields.drinkMl) + ml + ", " +
+                 std::to_string(fields.waterMl) + ml + " | " + Fixed(exact.drinkMl, 0, language) +
+                 ml + ", " + Fixed(exact.waterMl, 0, language) + ml + " | " +
+                 Fixed(exact.waterMl - fields.waterMl, 0, language) + ml + " |\n";
     }
     return table;
 }
 
-std::string BottlingTable() {
-    std::string table =
-        "| Bottle | Page: spirit + water | Exact: spirit + water |\n"
-        "|---|---:|---:|\n";
+std::string BottlingTable(Language language) {
+    std::string table = In(language, "| Bottle | Page: spirit + water | Exact: spirit + water |\n",
+                           "| Бутылка | Вкладка: спирт + вода | Точно: спирт + вода |\n");
+    table += "|---|---:|---:|\n";
     // Both columns as the window writes them, less the line's name and the
     // tooltip's opening words.
     const calculators::BottlingOutcome page = calculators::Butyl("96", "40", ".");
@@ -59,16 +73,18 @@ std::string BottlingTable() {
         return text.substr(text.find(mark) + mark.size());
     };
     for (std::size_t row = 0; row < calculators::kBottleCount; row += 3) {
-        table += "| " + std::to_string(calculators::kBottles[row].volumeMl) + " ml | " +
-                 after(page.lines[row], "): ") + " | " + after(exact[row], "°C): ") + " |\n";
+        table += "| " + std::to_string(calculators::kBottles[row].volumeMl) +
+                 In(language, " ml | ", " мл | ") + after(page.lines[row], "): ") + " | " +
+                 after(exact[row], "°C): ") + " |\n";
     }
     return table;
 }
 
-std::string TemperatureTable() {
+std::string TemperatureTable(Language language) {
     std::string table =
-        "| Reading | Temperature | Page says | True strength at 20 °C |\n"
-        "|---|---|---|---|\n";
+        In(language, "| Reading | Temperature | Page says | True strength at 20 °C |\n",
+           "| Показание | Температура | Вкладка пишет | Истинная крепость при 20 °C |\n");
+    table += "|---|---|---|---|\n";
     struct Row {
         const char* reading;
         const char* celsius;
@@ -80,24 +96,65 @@ std::string TemperatureTable() {
         if (page.rfind(prefix, 0) == 0) {
             page = page.substr(prefix.size());
         } else {
-            page = "“такой не бывает”";
+            page = In(language, "“такой не бывает”", "«такой не бывает»");
         }
         const alcoholometry::Figure exact = alcoholometry::TrueStrength(
             numeric::NumFromText(row.reading, "."), numeric::NumFromText(row.celsius, "."));
         table += std::string("| ") + row.reading + " % | " + row.celsius + " °C | " + page + " | " +
-                 Fixed(exact.value, 2) + " % |\n";
+                 Fixed(exact.value, 2, language) + " % |\n";
     }
     return table;
 }
 
-const std::map<std::string, std::function<std::string()>> kTables{
+// What fermentation can give at most: each hexose (glucose, fructose) gives two
+// ethanol molecules; sucrose first takes up water and splits into two hexoses.
+// Set against the yield page's two figures per kilogram.
+std::string YieldTable(Language language) {
+    constexpr double kCarbon = 12.011;
+    constexpr double kHydrogen = 1.008;
+    constexpr double kOxygen = 15.999;
+    constexpr double kEthanol = 2 * kCarbon + 6 * kHydrogen + kOxygen;
+    constexpr double kHexose = 6 * kCarbon + 12 * kHydrogen + 6 * kOxygen;
+    constexpr double kSucrose = 12 * kCarbon + 22 * kHydrogen + 11 * kOxygen;
+    // Pure ethanol at 20 °C, kg/m³, which is grams per litre.
+    const double ethanolGramsPerLitre = alcoholometry::DensityAt20(100).value;
+
+    std::string table =
+        In(language,
+           "| Sugar | Ethanol in theory, per kg | The page's 623 ml is | The page's 550 ml is |\n",
+           "| Сахар | Спирта в теории на 1 кг | 623 мл вкладки — это | 550 мл вкладки — это |\n");
+    table += "|---|---:|---:|---:|\n";
+    struct Row {
+        const char* english;
+        const char* russian;
+        double ethanolPerSugar;  // molecules of ethanol per molecule of sugar
+        double sugarMolarMass;
+    };
+    for (const Row row :
+         {Row{"glucose or fructose, C₆H₁₂O₆", "глюкоза или фруктоза, C₆H₁₂O₆", 2, kHexose},
+          Row{"sucrose (household sugar), C₁₂H₂₂O₁₁", "сахароза (обычный сахар), C₁₂H₂₂O₁₁", 4,
+              kSucrose}}) {
+        const double grams = 1000 * row.ethanolPerSugar * kEthanol / row.sugarMolarMass;
+        const double millilitres = 1000 * grams / ethanolGramsPerLitre;
+        table += std::string("| ") + In(language, row.english, row.russian) + " | " +
+                 Fixed(grams, 0, language) + In(language, " g = ", " г = ") +
+                 Fixed(millilitres, 0, language) + In(language, " ml", " мл") + " | " +
+                 Fixed(100 * calculators::kMaximalYieldMl / millilitres, 1, language) + " % | " +
+                 Fixed(100 * calculators::kSatisfactoryYieldMl / millilitres, 1, language) +
+                 " % |\n";
+    }
+    return table;
+}
+
+const std::map<std::string, std::function<std::string(Language)>> kTables{
     {"dilution", DilutionTable},
     {"bottling", BottlingTable},
     {"temperature", TemperatureTable},
+    {"yield", YieldTable},
 };
 
 // The file with every generated table as the code gives it now.
-std::string Regenerate(const std::string& text, int& tables) {
+std::string Regenerate(const std::string& text, Language language, int& tables) {
     const std::string begin = "<!-- generated: ";
     const std::string end = "<!-- end generated -->";
     std::string out;
@@ -117,43 +174,60 @@ std::string Regenerate(const std::string& text, int& tables) {
         const auto table = kTables.find(name);
         out += text.substr(at, nameEnd + 5 - at);
         out += table == kTables.end() ? text.substr(nameEnd + 5, close - nameEnd - 5)
-                                      : table->second();
+                                      : table->second(language);
         ++tables;
         at = close;
     }
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 3 || (std::string(argv[1]) != "--check" && std::string(argv[1]) != "--write")) {
-        std::fprintf(stderr, "usage: accuracy_tables --check|--write FILE\n");
-        return 2;
-    }
-    std::ifstream in(argv[2], std::ios::binary);
+// Checks or rewrites one file; false when a check finds a difference.
+bool Process(bool write, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", argv[2]);
-        return 2;
+        std::printf("cannot read %s\n", path.c_str());
+        return false;
     }
+    const std::string russianSuffix = ".ru.md";
+    const bool russian =
+        path.size() >= russianSuffix.size() &&
+        path.compare(path.size() - russianSuffix.size(), russianSuffix.size(), russianSuffix) == 0;
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
     int tables = 0;
-    const std::string fresh = Regenerate(text, tables);
-    if (std::string(argv[1]) == "--write") {
-        std::ofstream(argv[2], std::ios::binary) << fresh;
-        std::printf("%s: %d tables written\n", argv[2], tables);
-        return 0;
+    const std::string fresh =
+        Regenerate(text, russian ? Language::Russian : Language::English, tables);
+    if (write) {
+        std::ofstream(path, std::ios::binary) << fresh;
+        std::printf("%s: %d tables written\n", path.c_str(), tables);
+        return true;
     }
     if (tables != static_cast<int>(kTables.size())) {
-        std::printf("%s: %d of %zu tables found\n", argv[2], tables, kTables.size());
-        return 1;
+        std::printf("%s: %d of %zu tables found\n", path.c_str(), tables, kTables.size());
+        return false;
     }
     if (fresh != text) {
         std::printf("%s: the tables differ from what the code gives; run make accuracy-docs\n",
-                    argv[2]);
-        return 1;
+                    path.c_str());
+        return false;
     }
-    std::printf("1 passed, 0 failed\n");
-    return 0;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3 || (std::string(argv[1]) != "--check" && std::string(argv[1]) != "--write")) {
+        std::fprintf(stderr, "usage: accuracy_tables --check|--write FILE...\n");
+        return 2;
+    }
+    const bool write = std::string(argv[1]) == "--write";
+    bool ok = true;
+    for (int i = 2; i < argc; ++i) {
+        ok = Process(write, argv[i]) && ok;
+    }
+    if (!write) {
+        std::printf(ok ? "1 passed, 0 failed\n" : "0 passed, 1 failed\n");
+    }
+    return ok ? 0 : 1;
 }
