@@ -13,6 +13,52 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
+
+namespace {
+
+// Qt's messages while it opens the window system. Qt takes a plain function
+// as its message handler, so what it holds back lives here, for the span of
+// one QApplication construction.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler handlerBefore = nullptr;
+
+// When no platform can be opened (a DISPLAY that leads nowhere, a platform
+// chosen that is not there) Qt ends with a fatal message and an abort: say
+// instead, in one Russian sentence, that the window could not open, and exit
+// as from any other refused start. Anything else waits until Qt is up.
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(
+            "distcalc: окно не открылось: графический сеанс недоступен, проверьте "
+            "DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM.\n",
+            stderr);
+        std::_Exit(kNoGraphicalSessionStatus);
+    }
+    heldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+// Hands what Qt said while it opened the platform on, as it would have gone.
+void ReleaseStartMessages() {
+    qInstallMessageHandler(handlerBefore);
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(held.file.constData(), held.line,
+                                         held.function.constData(), held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
+}  // namespace
 
 int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)>& aboutToShow) {
     auto outcome = ReadCommandLine(argc, argv);
@@ -25,7 +71,9 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
         std::fputs(outcome->error.c_str(), stderr);
         return outcome->exitStatus;
     }
+    handlerBefore = qInstallMessageHandler(HoldStartMessage);
     QApplication app(argc, argv);
+    ReleaseStartMessages();
     // Reading the system's font list is the longest single step of start-up.
     // The font database is thread-safe: read it on the other core while this
     // one loads the translations and decodes the start picture.

@@ -35,8 +35,12 @@ CommandLineOutcome Wrong(std::string_view argument, std::string_view why) {
                 "»; см. «distcalc --help»\n"};
 }
 
-// The option's name without its dashes and without an inline "=value".
+// The option's name without its dashes and without an inline "=value";
+// nothing for an argument that is not an option.
 std::string_view OptionName(std::string_view argument) {
+    if (argument.empty() || argument[0] != '-') {
+        return {};
+    }
     std::string_view name = argument.substr(argument.size() > 1 && argument[1] == '-' ? 2 : 1);
     return name.substr(0, name.find('='));
 }
@@ -108,7 +112,7 @@ std::optional<CommandLineOutcome> CheckGraphicalSession(int argc, const char* co
         if (name == "platform" || name == "display") {
             return std::nullopt;
         }
-        // Skip an option's value, so that "-style platform" names no platform.
+        // Skip an option's value: "-qwindowtitle -platform" chooses no platform.
         if (Contains(kQtOptionsWithValue, name) && argument.find('=') == std::string_view::npos) {
             ++i;
         }

@@ -14,10 +14,12 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Runs the program in the scratch folder with core dumps allowed, so that a
-# crash would leave a core file there; sets $status and $err.
+# crash would leave a core file there, with no display but the variables in
+# $settings; sets $status and $err.
+settings=()
 run() {
     (cd "$scratch" && ulimit -c unlimited &&
-        exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@") \
+        exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" "$program" "$@") \
         > "$scratch/out" 2> "$scratch/err"
     status=$?
     err="$(cat "$scratch/err")"
@@ -44,6 +46,19 @@ for arguments in "" "-reverse" "-style fusion"; do
     printf '%s' "$err" | grep -q 'графический сеанс' || fail "$what: says '$err'"
     expect_one_russian_line "$what"
 done
+
+# A display that leads nowhere, or a platform chosen that cannot open: Qt
+# gives up, and the program says so in one Russian line instead of aborting.
+for setting in DISPLAY=:8765 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORM=no-such-platform; do
+    settings=("$setting")
+    run
+    what="$setting"
+    [ "$status" -ne 0 ] || fail "$what: exited 0"
+    [ "$status" -lt 128 ] || fail "$what: killed by signal $((status - 128))"
+    printf '%s' "$err" | grep -q 'окно не открылось' || fail "$what: says '$err'"
+    expect_one_russian_line "$what"
+done
+settings=()
 
 for wrong in --frobnicate stray-file -style; do
     run "$wrong"
