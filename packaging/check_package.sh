@@ -73,8 +73,9 @@ for man_page in "$root/usr/share/man/man1/distcalc.1.gz" "$root/usr/share/man/ru
         fail "$name refers to another manual page"
     fi
 done
-# Under a Russian locale man finds the Russian page.
-LC_ALL=C.UTF-8 LANGUAGE=ru MANWIDTH=80 man -M "$root/usr/share/man" -L ru distcalc 2> /dev/null |
+# In Russian man finds the Russian page (-L ru is what a ru_* locale selects;
+# with -M man would not look into the language folders).
+LC_ALL=C.UTF-8 MANPATH="$root/usr/share/man" MANWIDTH=80 man -L ru distcalc 2> /dev/null |
     grep -q 'ОПИСАНИЕ' || fail "man -L ru distcalc does not show the Russian page"
 if echo "$help" | grep -E '[a-z0-9]\([0-9]\)'; then
     fail "--help refers to a manual page"
