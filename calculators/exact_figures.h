@@ -29,4 +29,15 @@ namespace calculators {
                                                 std::string_view temperatureText,
                                                 std::string_view separator);
 
+// The same figures as the notes the window shows in sight beside the answers:
+// the dilution's names the contraction of the mixture, the bottle lines' are
+// short enough to stand beside their lines. Same ranges and refusals as above.
+[[nodiscard]] std::string DilutionExactNote(const DilutionTexts& texts, std::string_view separator);
+[[nodiscard]] std::array<std::string, kBottleCount> BottlingExactNotes(std::string_view beforeText,
+                                                                       std::string_view afterText,
+                                                                       std::string_view separator);
+[[nodiscard]] std::string CorrectionExactNote(std::string_view strengthText,
+                                              std::string_view temperatureText,
+                                              std::string_view separator);
+
 }  // namespace calculators

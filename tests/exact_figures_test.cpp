@@ -59,6 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionCase{"99", "5", "Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)"},
         CorrectionCase{"", "20", ""}, CorrectionCase{"40", "1e999", ""}));
 
+// The notes in sight carry the same figures and refusals, in their own words.
+TEST(ExactNotes, SayWhyAndKeepTheFigures) {
+    EXPECT_EQ(DilutionExactNote({"2500", "92", "45"}, ","),
+              "С учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды, выйдет 5111 мл");
+    EXPECT_EQ(DilutionExactNote({"10", "96", "-5"}, ","),
+              "С учётом сжатия смеси (OIML R 22): такой крепости нет в таблицах (от 0 до 100 %)");
+    EXPECT_EQ(DilutionExactNote({"10", "40", "96"}, ","),
+              "С учётом сжатия смеси (OIML R 22): это не разведение");
+    EXPECT_EQ(DilutionExactNote({"", "96", "40"}, ","), "");
+    EXPECT_EQ(BottlingExactNotes("96", "40", ",")[9], "по OIML R 22: 417 мл спирта + 613 мл воды");
+    EXPECT_EQ(BottlingExactNotes("96", "-5", ",")[0], "по OIML R 22: нет в таблицах");
+    EXPECT_EQ(BottlingExactNotes("96", "0", ",")[0], "по OIML R 22: не разведение");
+    EXPECT_EQ(CorrectionExactNote("40", "10", ","),
+              "Истинная крепость при 20 °C (OIML R 22): 44,0 %");
+    EXPECT_EQ(CorrectionExactNote("40", "50", ","),
+              "Таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)");
+    EXPECT_EQ(CorrectionExactNote("99", "5", ","),
+              "Таблицы OIML R 22 не доходят до этой крепости (от 0 до 100 %)");
+    EXPECT_EQ(CorrectionExactNote("40", "1e999", ","), "");
+}
+
 TEST(TextWithDecimals, RoundsAndKeepsEveryDecimal) {
     EXPECT_EQ(numeric::TextWithDecimals(43.978, 1, ","), "44,0");
     EXPECT_EQ(numeric::TextWithDecimals(35.976, 1, "."), "36.0");
