@@ -30,6 +30,18 @@ const std::array<LineStyle, calculators::kBottleCount> kLineStyles{{
     {6624, QColor(192, 0, 0)},
 }};
 
+// The notes stand in a column right-aligned to the left of the calculate
+// picture, each a little lower than its line so their baselines meet. The
+// longest line the formula has a figure for ends left of the longest such
+// note; the longer lines of strengths out of the tables get short notes.
+constexpr double kNoteLeft = 6600;
+constexpr double kNoteRight = 10725;
+constexpr double kNoteDrop = 27;
+
+QString NoteName(const char* lineName) {
+    return QString::fromLatin1(lineName) + QStringLiteral("Note");
+}
+
 }  // namespace
 
 BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_(context) {
@@ -48,6 +60,12 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
         lines_[row] = new Label(page, calculators::kBottles[row].labelName,
                                 {468, kLineStyles[row].top, 9336, 264}, QString(), kLineFont,
                                 kLineStyles[row].color);
+    }
+    for (std::size_t row = 0; row < notes_.size(); ++row) {
+        notes_[row] = page_style::MakeNote(
+            page, NoteName(calculators::kBottles[row].labelName),
+            {kNoteLeft, kLineStyles[row].top + kNoteDrop, kNoteRight - kNoteLeft, 264},
+            Qt::AlignRight);
     }
     auto* cmdGoo =
         new form::PictureButton(page, "cmdGoo", {10836, 6420, 1440, 576}, context.calculatePicture);
@@ -70,6 +88,11 @@ void BottlingPage::TurnOFF() {
         line->setText(QString());
         line->setNote(QString());
     }
+    // Emptied, not hidden: Butyl fills them again at once, and hides only
+    // those that stay empty.
+    for (form::Label* note : notes_) {
+        note->setText(QString());
+    }
 }
 
 void BottlingPage::Butyl() {
@@ -79,11 +102,14 @@ void BottlingPage::Butyl() {
     const calculators::BottlingOutcome outcome =
         calculators::Butyl(before, after, context_.separator());
     const auto exact = calculators::BottlingExactFigures(before, after, context_.separator());
+    const auto notes = calculators::BottlingExactNotes(before, after, context_.separator());
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         lines_[row]->setText(form::FromUtf8(outcome.lines[row]));
         if (!outcome.lines[row].empty()) {
             lines_[row]->setNote(form::FromUtf8(exact[row]));
         }
+        page_style::ShowNote(notes_[row],
+                             outcome.lines[row].empty() ? QString() : form::FromUtf8(notes[row]));
     }
     if (outcome.beep) {
         context_.beep();

@@ -23,4 +23,6 @@ class BottlingPage : public QObject {
     form::TextBox* txtBefore_;
     form::TextBox* txtAfter_;
     std::array<form::Label*, calculators::kBottleCount> lines_{};
+    // The exact figure of each filled line, beside it.
+    std::array<form::Label*, calculators::kBottleCount> notes_{};
 };

@@ -34,6 +34,8 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_
     lblProcess_ = new Label(page, "lblProcess", {276, 5400, 9588, 408}, QString(), kAnswerFont,
                             QColor(128, 0, 0), Qt::AlignHCenter);
     lblProcess_->hide();
+    lblProcessNote_ =
+        page_style::MakeNote(page, "lblProcessNote", {276, 5880, 9588, 264}, Qt::AlignHCenter);
     auto* cmdGo =
         new form::PictureButton(page, "cmdGo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGoOld", {2952, 6708, 1560, 480}, QStringLiteral("Рассчитать"));
@@ -68,10 +70,13 @@ void DilutionPage::Calc() {
             lblProcess_->setNote(
                 form::FromUtf8(calculators::DilutionExactFigure(texts, context_.separator())));
             lblProcess_->show();
+            page_style::ShowNote(lblProcessNote_, form::FromUtf8(calculators::DilutionExactNote(
+                                                      texts, context_.separator())));
             break;
         case calculators::AnswerChange::Hide:
             lblProcess_->hide();
             lblProcess_->setNote({});
+            page_style::ShowNote(lblProcessNote_, {});
             break;
         case calculators::AnswerChange::Keep:
             break;

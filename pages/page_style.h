@@ -14,4 +14,30 @@ inline constexpr form::FontStyle kAnswerFont{"Arial", 16.2, true};
 // The grey of the boxes on the sweetening and regulator pages.
 inline const QColor kBoxGrey(224, 224, 224);
 
+// The exact figure's note beside an answer: the pages' family, smaller and
+// lighter than the answer. Also the tooltips' font.
+inline constexpr form::FontStyle kNoteFont{"Arial", 9, false};
+// Quiet, yet 5.5:1 against the pages' grey of 240 (4.5:1 is the least that
+// reads as body text).
+inline const QColor kNoteGrey(96, 96, 96);
+
+// A note label at a fixed place, in one line of plain text (no wrapping to lay
+// out again on every change). The pointer passes through it to the answer under
+// it, whose tooltip tells the same.
+inline form::Label* MakeNote(QWidget* page, const QString& name, const form::Twips& place,
+                             Qt::Alignment alignment) {
+    auto* note = new form::Label(page, name, place, QString(), kNoteFont, kNoteGrey, alignment);
+    note->setWordWrap(false);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->hide();
+    return note;
+}
+
+// Shows the note with its text, or hides it where there is none; changes
+// nothing when both stay as they are.
+inline void ShowNote(form::Label* note, const QString& text) {
+    note->setText(text);
+    note->setVisible(!text.isEmpty());
+}
+
 }  // namespace page_style

@@ -28,6 +28,8 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     form::CentreOnBlankRun(txtTemp_, sentence, 1);
     lblCorrection_ = new Label(page, "lblCorrection", {276, 5400, 9588, 408}, QString(),
                                kAnswerFont, QColor(128, 0, 0), Qt::AlignHCenter);
+    lblCorrectionNote_ =
+        page_style::MakeNote(page, "lblCorrectionNote", {276, 5880, 9588, 264}, Qt::AlignHCenter);
     auto* cmdGoooo = new form::PictureButton(page, "cmdGoooo", {10836, 6420, 1440, 576},
                                              context.calculatePicture);
     form::AddHiddenButton(page, "cmdGooooOld", {8064, 6840, 1560, 480},
@@ -55,4 +57,8 @@ void TemperatureCorrectionPage::Correction() {
     lblCorrection_->setNote(caption.empty() ? QString()
                                             : form::FromUtf8(calculators::CorrectionExactFigure(
                                                   strength, temperature, context_.separator())));
+    page_style::ShowNote(lblCorrectionNote_,
+                         caption.empty() ? QString()
+                                         : form::FromUtf8(calculators::CorrectionExactNote(
+                                               strength, temperature, context_.separator())));
 }
