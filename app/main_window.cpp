@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QToolTip>
 
 #include "form/accessibility.h"
 #include "form/system.h"
 #include "pages/bottling_page.h"
 #include "pages/dilution_page.h"
 #include "pages/mash_yield_page.h"
+#include "pages/page_style.h"
 #include "pages/power_regulator_page.h"
 #include "pages/refractometer_page.h"
 #include "pages/sweetening_page.h"
@@ -56,6 +58,9 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     // The headers' family; fontconfig knows Arial only by its metric twin's alias.
     QFont::insertSubstitutions(QStringLiteral("Arial CYR"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    // Tooltips in the pages' family too: the desktop's default font comes out
+    // monospace on a minimal system.
+    QToolTip::setFont(form::MakeFont(page_style::kNoteFont));
     QFont headerFont(QStringLiteral("Arial CYR"));
     headerFont.setPointSizeF(7.8);
     tabTornik_ = new form::TabControl(
