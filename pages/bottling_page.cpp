@@ -90,7 +90,7 @@ void BottlingPage::TurnOFF() {
     }
     // Emptied, not hidden: Butyl fills them again at once, and hides only
     // those that stay empty.
-    for (form::Label* note : notes_) {
+    for (QLabel* note : notes_) {
         note->setText(QString());
     }
 }

@@ -24,5 +24,5 @@ class BottlingPage : public QObject {
     form::TextBox* txtAfter_;
     std::array<form::Label*, calculators::kBottleCount> lines_{};
     // The exact figure of each filled line, beside it.
-    std::array<form::Label*, calculators::kBottleCount> notes_{};
+    std::array<QLabel*, calculators::kBottleCount> notes_{};
 };

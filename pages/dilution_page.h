@@ -23,5 +23,5 @@ class DilutionPage : public QObject {
     form::TextBox* txtDegrS_;
     form::TextBox* txtDegrR_;
     form::Label* lblProcess_;
-    form::Label* lblProcessNote_;  // the exact figure, under the answer
+    QLabel* lblProcessNote_;  // the exact figure, under the answer
 };

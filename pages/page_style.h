@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 
 #include "form/controls.h"
 
@@ -21,13 +22,21 @@ inline constexpr form::FontStyle kNoteFont{"Arial", 9, false};
 // reads as body text).
 inline const QColor kNoteGrey(96, 96, 96);
 
-// A note label at a fixed place, in one line of plain text (no wrapping to lay
-// out again on every change). The pointer passes through it to the answer under
-// it, whose tooltip tells the same.
-inline form::Label* MakeNote(QWidget* page, const QString& name, const form::Twips& place,
-                             Qt::Alignment alignment) {
-    auto* note = new form::Label(page, name, place, QString(), kNoteFont, kNoteGrey, alignment);
-    note->setWordWrap(false);
+// A note label at a fixed place, in one line of plain text. A bare QLabel, not
+// a form::Label: its text changes with every keystroke, and drawing it
+// directly costs less than laying it out again for a kept layout. The pointer
+// passes through it to the answer under it, whose tooltip tells the same.
+inline QLabel* MakeNote(QWidget* page, const QString& name, const form::Twips& place,
+                        Qt::Alignment alignment) {
+    auto* note = new QLabel(page);
+    note->setObjectName(name);
+    note->setTextFormat(Qt::PlainText);
+    note->setAlignment(alignment | Qt::AlignTop);
+    note->setFont(form::MakeFont(kNoteFont));
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::WindowText, kNoteGrey);
+    note->setPalette(colours);
+    note->setGeometry(form::ToPixels(place));
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     note->hide();
     return note;
@@ -35,7 +44,7 @@ inline form::Label* MakeNote(QWidget* page, const QString& name, const form::Twi
 
 // Shows the note with its text, or hides it where there is none; changes
 // nothing when both stay as they are.
-inline void ShowNote(form::Label* note, const QString& text) {
+inline void ShowNote(QLabel* note, const QString& text) {
     note->setText(text);
     note->setVisible(!text.isEmpty());
 }

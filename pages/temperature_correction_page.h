@@ -20,5 +20,5 @@ class TemperatureCorrectionPage : public QObject {
     form::TextBox* txtGrad_;
     form::TextBox* txtTemp_;
     form::Label* lblCorrection_;
-    form::Label* lblCorrectionNote_;  // the exact figure, under the answer
+    QLabel* lblCorrectionNote_;  // the exact figure, under the answer
 };
