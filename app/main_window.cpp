@@ -36,7 +36,12 @@ PageContext MakeContext(UserSettings settings) {
 MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(settings))) {
     setObjectName(QStringLiteral("frmTornik"));
     setWindowTitle(QStringLiteral("Калькулятор ректификатора-дистиллятора"));
-    resize(form::ToPixels(kClientArea).size());
+    // A fixed client area: the window manager or compositor gets minimum = maximum
+    // and no maximize button, so the window cannot be maximized, tiled or resized.
+    setFixedSize(form::ToPixels(kClientArea).size());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     form::InstallAccessibility();
     // The window's own colours, whatever the desktop's palette.
     QPalette p = form::LightPalette();

@@ -1,3 +1,4 @@
+#include <QWindow>
 #include <QtTest>
 
 #include "form/controls.h"
@@ -14,6 +15,15 @@ class StartScreenTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор ректификатора-дистиллятора"));
         QCOMPARE(f.window->size(), QSize(847, 484));
+        // What the window manager or compositor is told: a fixed size, no maximize.
+        QCOMPARE(f.window->minimumSize(), QSize(847, 484));
+        QCOMPARE(f.window->maximumSize(), QSize(847, 484));
+        QCOMPARE(f.window->windowHandle()->minimumSize(), QSize(847, 484));
+        QCOMPARE(f.window->windowHandle()->maximumSize(), QSize(847, 484));
+        const Qt::WindowFlags flags = f.window->windowHandle()->flags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(f.find("Image1")->isVisible());
         QVERIFY(!f.find("tabTornik")->isVisible());
         QVERIFY(f.find("lblProcess")->isHidden());
