@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "form/controls.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,14 +92,15 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
 
     // The start picture is the largest image: decode it on another core too,
     // while this one builds the window.
+    const QString startFile =
+        form::PictureFile(QStringLiteral(":/assets/start.jpg"), app.devicePixelRatio());
     QImage startImage;
-    std::jthread startPicture(
-        [&startImage] { startImage = QImage(QStringLiteral(":/assets/start.jpg")); });
+    std::jthread startPicture([&startImage, &startFile] { startImage = QImage(startFile); });
 
     MainWindow window;
     fontList.join();
     startPicture.join();
-    window.startPicture()->setImage(std::move(startImage));
+    window.startPicture()->setImage(std::move(startImage), startFile);
     window.centreOnScreen();
     if (aboutToShow) {
         aboutToShow(window);

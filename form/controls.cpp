@@ -1,5 +1,6 @@
 #include "form/controls.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,8 +133,23 @@ void Picture::place() {
     setGeometry(ToPixels({left_, top_, width_, height_}));
 }
 
-void Picture::setImage(QImage image) {
+QString PictureFile(const QString& source, qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1) {
+        return source;
+    }
+    const qsizetype dot = source.lastIndexOf(u'.');
+    const qsizetype slash = source.lastIndexOf(u'/');
+    if (dot <= slash) {
+        return source;
+    }
+    QString large = source;
+    large.insert(dot, QStringLiteral("@2x"));
+    return QFile::exists(large) ? large : source;
+}
+
+void Picture::setImage(QImage image, const QString& file) {
     image_ = std::move(image);
+    imageFile_ = file;
     scaled_ = QPixmap();
     update();
 }
@@ -144,8 +160,10 @@ void Picture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (scaled_.size() != devicePixels) {
-        if (image_.isNull()) {
-            image_ = QImage(source_);
+        const QString file = PictureFile(source_, ratio);
+        if (image_.isNull() || imageFile_ != file) {
+            image_ = QImage(file);
+            imageFile_ = file;
         }
         if (image_.isNull()) {
             // An image that cannot be read leaves an empty picture of the

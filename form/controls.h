@@ -68,9 +68,14 @@ class Label : public QLabel {
     bool laidOutWrap_ = false;
 };
 
+// The file a picture is read from on a screen of `devicePixelRatio`: above 1,
+// the large version "name@2x.ext" beside `source` where there is one, so the
+// picture is scaled down rather than stretched up and stays sharp.
+[[nodiscard]] QString PictureFile(const QString& source, qreal devicePixelRatio);
+
 // A picture, stretched into its box, with single-precision Left and Top in twips.
-// Its image is read from `source` when it is first painted, so pictures of pages
-// not yet shown cost nothing at start-up.
+// Its image is read from `source` (or its large version, see PictureFile) when it
+// is first painted, so pictures of pages not yet shown cost nothing at start-up.
 // Mouse-up goes to the picture that got the mouse-down; clicked() follows a
 // left-button release over it. A double-click also counts as a further press.
 class Picture : public QWidget {
@@ -83,9 +88,13 @@ class Picture : public QWidget {
     [[nodiscard]] float twipsWidth() const { return width_; }
     void setLeft(float twips);
     void setTop(float twips);
-    // An image decoded elsewhere (the start picture, decoded on another core
-    // while the window is built); it takes the place of reading `source`.
-    void setImage(QImage image);
+    // An image decoded elsewhere from `file` (the start picture, decoded on
+    // another core while the window is built); it takes the place of reading
+    // `file` when that is the one the screen asks for.
+    void setImage(QImage image, const QString& file);
+    [[nodiscard]] const QString& source() const { return source_; }
+    // The file the shown image was read from; empty until first painted.
+    [[nodiscard]] const QString& imageFile() const { return imageFile_; }
 
   signals:
     void mouseDown(Qt::MouseButton button);
@@ -103,7 +112,8 @@ class Picture : public QWidget {
     void place();
 
     QString source_;
-    QImage image_;    // decoded, until it is scaled; read from source_ when needed
+    QImage image_;  // decoded from imageFile_, until it is scaled
+    QString imageFile_;
     QPixmap scaled_;  // the image at the widget's size in device pixels, made once
     float left_;
     float top_;

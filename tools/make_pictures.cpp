@@ -1,5 +1,8 @@
 // Draws the program's pictures into a folder: `make_pictures assets/`.
 // They are committed, so the program itself never draws them.
+// Each picture is drawn twice: name.jpg at its own size, and name@2x.jpg at no
+// less than twice the size the window shows it at, for screens scaled above 1.
+// Both come from the same drawing, scaled, so they look alike at every scale.
 
 #include <QDir>
 #include <QFont>
@@ -11,13 +14,39 @@
 #include <QRadialGradient>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 const QColor kPageFace(240, 240, 240);
 
-bool Save(const QImage& image, const QDir& dir, const char* name) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+// A picture's drawing at its own size; a painter scaled to another size draws
+// the same picture larger.
+using Drawing = std::function<void(QPainter&)>;
+
+struct PictureSpec {
+    const char* name;  // the file name without ".jpg"
+    QSize size;        // its own size, as the 1x file has it
+    QSize large;       // at least twice the logical size it is shown at
+    QColor ground;     // what lies under the drawing
+    Drawing draw;
+};
+
+QImage Render(const PictureSpec& spec, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(spec.ground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (size != spec.size) {
+        p.scale(double(size.width()) / spec.size.width(),
+                double(size.height()) / spec.size.height());
+    }
+    spec.draw(p);
+    return image;
+}
+
+bool Save(const QImage& image, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
     if (!image.save(path, "JPEG", 95)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -26,14 +55,11 @@ bool Save(const QImage& image, const QDir& dir, const char* name) {
 }
 
 // A large glossy red push button on a white ground, labelled C2H5OH.
-QImage StartPicture() {
-    QImage image(1280, 768, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void StartPicture(QPainter& p) {
     QRadialGradient ground(640, 384, 800);
     ground.setColorAt(0, Qt::white);
     ground.setColorAt(1, QColor(232, 232, 236));
-    p.fillRect(image.rect(), ground);
+    p.fillRect(QRect(0, 0, 1280, 768), ground);
 
     const QPointF centre(640, 384);
     const double radius = 290;
@@ -94,7 +120,6 @@ QImage StartPicture() {
         p.drawPath(path);
         x += QFontMetricsF(f).horizontalAdvance(piece.text);
     }
-    return image;
 }
 
 void GlossyRoundedRect(QPainter& p, const QRectF& r, double corner, QColor light, QColor dark) {
@@ -115,11 +140,7 @@ void GlossyRoundedRect(QPainter& p, const QRectF& r, double corner, QColor light
 }
 
 // A rounded blue button with the word Ok.
-QImage CalculatePicture() {
-    QImage image(120, 48, QImage::Format_RGB32);
-    image.fill(kPageFace);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void CalculatePicture(QPainter& p) {
     GlossyRoundedRect(p, QRectF(2.5, 2.5, 115, 43), 14, QColor(110, 170, 255), QColor(10, 60, 170));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
@@ -129,25 +150,17 @@ QImage CalculatePicture() {
     p.drawText(QRectF(1, 2, 120, 48), Qt::AlignCenter, QStringLiteral("Ok"));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 120, 48), Qt::AlignCenter, QStringLiteral("Ok"));
-    return image;
 }
 
 // A glossy square tile; light enough for the dark numbers drawn over it.
-QImage Tile(QColor light, QColor dark) {
-    QImage image(128, 128, QImage::Format_RGB32);
-    image.fill(kPageFace);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    GlossyRoundedRect(p, QRectF(3.5, 3.5, 121, 121), 14, light, dark);
-    return image;
+Drawing Tile(QColor light, QColor dark) {
+    return [light, dark](QPainter& p) {
+        GlossyRoundedRect(p, QRectF(3.5, 3.5, 121, 121), 14, light, dark);
+    };
 }
 
 // A narrow upright glossy blue bar.
-QImage Slider() {
-    QImage image(10, 48, QImage::Format_RGB32);
-    image.fill(kPageFace);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Slider(QPainter& p) {
     QLinearGradient body(0, 0, 10, 0);
     body.setColorAt(0, QColor(20, 70, 190));
     body.setColorAt(0.35, QColor(150, 200, 255));
@@ -155,7 +168,6 @@ QImage Slider() {
     p.setPen(QPen(QColor(10, 30, 100), 1));
     p.setBrush(body);
     p.drawRoundedRect(QRectF(0.5, 0.5, 9, 47), 3, 3);
-    return image;
 }
 
 }  // namespace
@@ -167,11 +179,35 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const bool ok = Save(StartPicture(), dir, "start.jpg") &&
-                    Save(CalculatePicture(), dir, "calculate.jpg") &&
-                    Save(Tile(QColor(200, 225, 255), QColor(70, 130, 230)), dir, "tile_blue.jpg") &&
-                    Save(Tile(QColor(205, 245, 200), QColor(70, 170, 80)), dir, "tile_green.jpg") &&
-                    Save(Tile(QColor(255, 215, 220), QColor(225, 95, 110)), dir, "tile_red.jpg") &&
-                    Save(Slider(), dir, "slider.jpg");
-    return ok ? 0 : 1;
+    // The large sizes: twice what the window shows, rounded up (the start
+    // picture is shown at 874 x 485, the calculate picture at 96 x 38, the
+    // tiles at 186 x 80 and the slider at 8 x 38 logical pixels).
+    const PictureSpec pictures[] = {
+        {"start", {1280, 768}, {1750, 970}, Qt::white, StartPicture},
+        {"calculate", {120, 48}, {240, 96}, kPageFace, CalculatePicture},
+        {"tile_blue",
+         {128, 128},
+         {372, 160},
+         kPageFace,
+         Tile(QColor(200, 225, 255), QColor(70, 130, 230))},
+        {"tile_green",
+         {128, 128},
+         {372, 160},
+         kPageFace,
+         Tile(QColor(205, 245, 200), QColor(70, 170, 80))},
+        {"tile_red",
+         {128, 128},
+         {372, 160},
+         kPageFace,
+         Tile(QColor(255, 215, 220), QColor(225, 95, 110))},
+        {"slider", {10, 48}, {20, 96}, kPageFace, Slider},
+    };
+    for (const PictureSpec& picture : pictures) {
+        const QString name = QString::fromLatin1(picture.name);
+        if (!Save(Render(picture, picture.size), dir, name + QStringLiteral(".jpg")) ||
+            !Save(Render(picture, picture.large), dir, name + QStringLiteral("@2x.jpg"))) {
+            return 1;
+        }
+    }
+    return 0;
 }
