@@ -26,7 +26,7 @@ PageContext MakeContext(UserSettings settings) {
     context.decimalSeparator = settings.decimalSeparator
                                    ? std::move(settings.decimalSeparator)
                                    : [] { return QLocale::system().decimalPoint(); };
-    context.beep = settings.beep ? std::move(settings.beep) : form::BeepSink(form::SystemBeep);
+    context.beep = settings.beep ? std::move(settings.beep) : form::MakeSystemBeep();
     context.calculatePicture = QStringLiteral(":/assets/calculate.jpg");
     return context;
 }

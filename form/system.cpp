@@ -2,10 +2,113 @@
 
 #include <QApplication>
 
+#include <canberra.h>
+
+#include <memory>
+#include <utility>
+
 namespace form {
 
-void SystemBeep() {
-    QApplication::beep();
+BeepPath BeepPathFor(QStringView platformName) {
+    // Qt beeps for itself only under X11 (and on other systems' own platforms);
+    // Wayland, eglfs and linuxfb have no beep of their own.
+    if (platformName == u"xcb" || platformName == u"windows" || platformName == u"cocoa") {
+        return BeepPath::PlatformBell;
+    }
+    if (platformName == u"offscreen" || platformName == u"minimal") {
+        return BeepPath::Silent;
+    }
+    return BeepPath::SoundTheme;
+}
+
+namespace {
+
+// Opens a libcanberra context for the application and returns what plays the
+// sound theme's "bell" event through it. Runs on the bell's own thread: opening
+// may wait for the sound server. With no sound system every call fails at once
+// and nothing sounds.
+BackgroundBell::Player OpenSoundTheme(const QByteArray& appName, const QByteArray& appId) {
+    ca_context* context = nullptr;
+    if (ca_context_create(&context) != CA_SUCCESS) {
+        return [] {};
+    }
+    std::shared_ptr<ca_context> owned(context, ca_context_destroy);
+    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, appName.constData(),
+                            CA_PROP_APPLICATION_ID, appId.constData(), nullptr);
+    // An open that fails (no server, no sound card) is tried again at the next beep.
+    auto opened = std::make_shared<bool>(ca_context_open(context) == CA_SUCCESS);
+    return [owned, opened] {
+        if (!*opened) {
+            *opened = ca_context_open(owned.get()) == CA_SUCCESS;
+            if (!*opened) {
+                return;
+            }
+        }
+        // Asynchronous: returns while the sound plays.
+        ca_context_play(owned.get(), 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Beep",
+                        nullptr);
+    };
+}
+
+}  // namespace
+
+BeepSink MakeSystemBeep() {
+    return MakeBeep(BeepPathFor(QGuiApplication::platformName()));
+}
+
+BeepSink MakeBeep(BeepPath path) {
+    switch (path) {
+        case BeepPath::PlatformBell:
+            return [] { QApplication::beep(); };
+        case BeepPath::Silent:
+            return [] {};
+        case BeepPath::SoundTheme:
+            break;
+    }
+    const QByteArray appName = QCoreApplication::applicationName().toUtf8();
+    const QByteArray appId = QGuiApplication::desktopFileName().toUtf8();
+    auto bell = std::make_shared<BackgroundBell>(
+        [appName, appId] { return OpenSoundTheme(appName, appId); });
+    return [bell] { bell->ring(); };
+}
+
+BackgroundBell::BackgroundBell(std::function<Player()> open) : open_(std::move(open)) {}
+
+BackgroundBell::~BackgroundBell() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void BackgroundBell::ring() {
+    {
+        const std::lock_guard lock(mutex_);
+        ++pending_;
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { run(); });
+        }
+    }
+    wake_.notify_one();
+}
+
+void BackgroundBell::run() {
+    const Player play = open_();
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ > 0 || stopping_; });
+        if (pending_ == 0) {
+            return;  // stopping, with nothing left to play
+        }
+        --pending_;
+        lock.unlock();
+        play();
+        lock.lock();
+    }
 }
 
 QPalette LightPalette() {

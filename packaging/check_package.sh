@@ -102,7 +102,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/distcalc" 2>
     fail "a start without a display said: $(cat "$scratch/err")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6; do
+for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0 sound-theme-freedesktop; do
     echo "$depends" | grep -q "$needed" || fail "Depends lacks $needed: $depends"
 done
 dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || fail "Recommends lacks qt6-wayland"

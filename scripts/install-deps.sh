@@ -9,6 +9,8 @@ build=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
     fonts-liberation
+    # the beep under Wayland: the sound theme's bell through libcanberra
+    libcanberra-dev sound-theme-freedesktop
 )
 test=(
     # the test and benchmark libraries, and the icons' renderer
