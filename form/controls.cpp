@@ -98,11 +98,34 @@ void Label::paintEvent(QPaintEvent*) {
         laidOut_.setTextOption(option);
         laidOut_.setTextWidth(area.width());
         laidOut_.prepare(QTransform(), font());
+        rendered_ = QPixmap();
+        paintsOfLayout_ = 0;
     }
+    const QColor color = palette().color(QPalette::WindowText);
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(area.topLeft(), laidOut_);
+    // A caption painted again unchanged (the scale under the moving slider) is
+    // blitted from its rendering, only where it is exposed: drawing the glyphs
+    // of a long line for a few pixels costs more than the rest of the frame.
+    // A caption that changes at every paint is never rendered twice.
+    if (++paintsOfLayout_ < 2) {
+        painter.setFont(font());
+        painter.setPen(color);
+        painter.drawStaticText(area.topLeft(), laidOut_);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio ||
+        rendered_.size() != (QSizeF(size()) * ratio).toSize() || renderedColor_ != color) {
+        rendered_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        rendered_.setDevicePixelRatio(ratio);
+        rendered_.fill(Qt::transparent);
+        QPainter onPixmap(&rendered_);
+        onPixmap.setFont(font());
+        onPixmap.setPen(color);
+        onPixmap.drawStaticText(area.topLeft(), laidOut_);
+        renderedColor_ = color;
+    }
+    painter.drawPixmap(0, 0, rendered_);
 }
 
 // --- Picture ---------------------------------------------------------------

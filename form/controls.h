@@ -66,6 +66,9 @@ class Label : public QLabel {
     int laidOutWidth_ = -1;
     Qt::Alignment laidOutAlignment_;
     bool laidOutWrap_ = false;
+    int paintsOfLayout_ = 0;  // paints since the text was last laid out
+    QPixmap rendered_;        // the laid-out text, once painted unchanged
+    QColor renderedColor_;
 };
 
 // The file a picture is read from on a screen of `devicePixelRatio`: above 1,
