@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
@@ -185,11 +186,22 @@ void TabControl::setCurrentIndex(int index) {
     emit currentChanged(index);
 }
 
-void TabControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void TabControl::paintEvent(QPaintEvent* event) {
+    // Most repaints are small areas inside the panel (a label rewritten, the
+    // slider moved): fill only what the background has not already filled, and
+    // draw the frame only where the repaint reaches it.
     const int top = PixelEdge(pageTopTwips());
     const QRect panel(0, top, width(), height() - top);
-    painter.fillRect(panel, palette().window());
+    const QRect exposed = event->rect();
+    const bool reachesFrame = !panel.adjusted(1, 1, -1, -1).contains(exposed);
+    const bool filled = autoFillBackground();
+    if (filled && !reachesFrame) {
+        return;
+    }
+    QPainter painter(this);
+    if (!filled) {
+        painter.fillRect(panel, palette().window());
+    }
     qDrawShadePanel(&painter, panel, palette(), false, 1);
 }
 
