@@ -1,5 +1,8 @@
 // The cost of one user event through the real window on the offscreen
-// platform, against a bare Qt echo of the same event as the floor.
+// platform, painted, against a bare Qt window doing the same visible work:
+// the same labels (fonts, colours, places and texts) rewritten and, for the
+// pointer move, the same picture moved. Each sample of the window alternates
+// with one of its floor, so both see the same machine state.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,33 +10,54 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "app/main_window.h"
+#include "form/controls.h"
 
 namespace {
 
-constexpr int kRepeats = 4000;
+int kRepeats = 4000;  // `event_bench N [WORD]`: N samples, only the rows naming WORD
+constexpr int kWarmUp = 200;
 
-double MedianMicroseconds(const std::function<void(int)>& event) {
-    std::vector<double> us;
-    us.reserve(kRepeats);
-    for (int i = 0; i < 200; ++i) {
-        event(i);  // warm up
+struct Pair {
+    double event;
+    double floor;
+};
+
+double Microseconds(const std::function<void(int)>& step, int i) {
+    QElapsedTimer timer;
+    timer.start();
+    step(i);
+    QCoreApplication::processEvents();  // the repaint the step causes
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Medians of `event` and `floor`, painted, sampled alternately.
+Pair Measure(const std::function<void(int)>& event, const std::function<void(int)>& floor) {
+    for (int i = 0; i < kWarmUp; ++i) {
+        Microseconds(event, i);
+        Microseconds(floor, i);
     }
+    std::vector<double> a;
+    std::vector<double> b;
+    a.reserve(kRepeats);
+    b.reserve(kRepeats);
     for (int i = 0; i < kRepeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        event(i);
-        us.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        a.push_back(Microseconds(event, i));
+        b.push_back(Microseconds(floor, i));
     }
-    std::sort(us.begin(), us.end());
-    return us[us.size() / 2];
+    return {Median(std::move(a)), Median(std::move(b))};
 }
 
 // A digit typed, then taken back: every event changes the text.
@@ -41,29 +65,77 @@ void TypeAndTakeBack(QWidget* box, int i) {
     QTest::keyClick(box, i % 2 ? Qt::Key_Backspace : Qt::Key_5);
 }
 
-class MoveEcho : public QWidget {
-  public:
-    MoveEcho() {
-        setMouseTracking(true);
-        resize(847, 484);
-        label_ = new QLabel(this);
-        label_->setGeometry(10, 10, 300, 40);
-    }
+// A bare top-level window as large as the real one.
+std::unique_ptr<QWidget> BareWindow(const MainWindow& like) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(like.size());
+    window->setPalette(like.palette());
+    window->setAutoFillBackground(true);
+    return window;
+}
 
-  protected:
-    void mouseMoveEvent(QMouseEvent* e) override {
-        label_->setText(QString::number(e->position().x() * 15 * 0.005));
-    }
+// A plain QLabel standing where `label` stands in `top`, in its font and colours.
+QLabel* CopyOf(QWidget* floor, const QWidget& top, const QLabel& label) {
+    auto* copy = new QLabel(floor);
+    copy->setFont(label.font());
+    copy->setPalette(label.palette());
+    copy->setAlignment(label.alignment());
+    copy->setTextFormat(Qt::PlainText);
+    copy->setGeometry(QRect(label.mapTo(&top, QPoint(0, 0)), label.size()));
+    return copy;
+}
 
-  private:
-    QLabel* label_;
+// A picture as a bare window shows one: a QLabel with its pixmap at its size.
+QLabel* PictureCopy(QWidget* floor, const QWidget& top, const form::Picture& picture) {
+    auto* copy = new QLabel(floor);
+    copy->setScaledContents(true);
+    copy->setPixmap(QPixmap(picture.source()));
+    copy->setGeometry(QRect(picture.mapTo(&top, QPoint(0, 0)), picture.size()));
+    return copy;
+}
+
+// The labels of `page` whose text a step changes, in its two alternating states.
+struct Rewrites {
+    std::vector<QLabel*> labels;
+    std::vector<QString> even;  // after step 0, 2, ...
+    std::vector<QString> odd;   // after step 1, 3, ...
 };
+
+Rewrites ChangedLabels(QWidget* page, const std::function<void(int)>& step) {
+    const auto labels = page->findChildren<QLabel*>();
+    std::vector<QString> before;
+    for (const QLabel* label : labels) {
+        before.push_back(label->text());
+    }
+    step(0);
+    std::vector<QString> after;
+    for (const QLabel* label : labels) {
+        after.push_back(label->text());
+    }
+    step(1);
+    Rewrites r;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (before[i] != after[i] && labels[i]->isVisible()) {
+            r.labels.push_back(labels[i]);
+            r.even.push_back(after[i]);
+            r.odd.push_back(before[i]);
+        }
+    }
+    return r;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1) {
+        kRepeats = std::max(1, std::atoi(argv[1]));
+    }
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto wanted = [&only](const char* name) {
+        return QString::fromLatin1(name).contains(only);
+    };
 
     UserSettings settings;
     settings.decimalSeparator = [] { return QStringLiteral(","); };
@@ -74,79 +146,111 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;
     }
-
-    // The floor: a bare box whose text a label echoes.
-    QWidget echo;
-    auto* echoBox = new QLineEdit(&echo);
-    auto* echoLabel = new QLabel(&echo);
-    auto* layout = new QVBoxLayout(&echo);
-    layout->addWidget(echoBox);
-    layout->addWidget(echoLabel);
-    QObject::connect(echoBox, &QLineEdit::textChanged, echoLabel, &QLabel::setText);
-    echoBox->setText(QStringLiteral("40"));
-    echo.show();
-    MoveEcho moveEcho;
-    moveEcho.show();
-    if (!QTest::qWaitForWindowExposed(&echo) || !QTest::qWaitForWindowExposed(&moveEcho)) {
-        return 1;
-    }
-
-    // One user event, handled: keys go to the box, moves to the widget under
-    // the pointer and on up to whoever takes them. Painting waits for the loop.
-    auto key = [](QWidget* box) { return [box](int i) { TypeAndTakeBack(box, i); }; };
-    auto move = [](QWidget* top, QPoint from) {
-        return [top, from](int i) {
-            const QPoint at = from + QPoint(i % 200, 0);
-            QWidget* under = top->childAt(at);
-            QWidget* receiver = under ? under : top;
-            QMouseEvent event(QEvent::MouseMove, receiver->mapFrom(top, at), top->mapToGlobal(at),
-                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(receiver, &event);
-        };
-    };
-    // The same event followed by the repaint it causes.
-    auto painted = [](std::function<void(int)> event) {
-        return [event](int i) {
-            event(i);
-            QCoreApplication::processEvents();
-        };
-    };
-
-    struct Row {
-        const char* name;
-        int page;
-        std::function<void(int)> event;
-        std::function<void(int)> floor;
-    };
-    window.tabs()->setCurrentIndex(0);
-    auto* target = window.findChild<QLineEdit*>(QStringLiteral("txtDegrR"));
-    target->setCursorPosition(int(target->text().size()));
-    auto* bottling = window.findChild<QLineEdit*>(QStringLiteral("txtAfter"));
-    bottling->setText(QStringLiteral("4"));
-    bottling->setCursorPosition(1);
-
-    const Row rows[] = {
-        {"keystroke, dilution box", 0, key(target), key(echoBox)},
-        {"keystroke, bottling box (13 lines)", 1, key(bottling), key(echoBox)},
-        {"pointer move, refractometer scale", 4, move(&window, QPoint(150, 320)),
-         move(&moveEcho, QPoint(100, 300))},
-    };
-    std::printf("Cost of one event through the window (offscreen), median of %d\n", kRepeats);
-    std::printf("| %-36s | %9s | %9s | %6s | %11s | %11s | %6s |\n", "event", "handled", "floor",
-                "ratio", "+ repaint", "floor", "ratio");
-    std::printf(
-        "|--------------------------------------|----------:|----------:|-------:|"
-        "------------:|------------:|-------:|\n");
-    for (const Row& row : rows) {
-        window.tabs()->setCurrentIndex(row.page);
+    auto show = [&](int page) {
+        window.tabs()->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        const double handled = MedianMicroseconds(row.event);
-        const double floorHandled = MedianMicroseconds(row.floor);
-        const double withPaint = MedianMicroseconds(painted(row.event));
-        const double floorWithPaint = MedianMicroseconds(painted(row.floor));
-        std::printf("| %-36s | %6.1f us | %6.1f us | %5.2fx | %8.1f us | %8.1f us | %5.2fx |\n",
-                    row.name, handled, floorHandled, handled / floorHandled, withPaint,
-                    floorWithPaint, withPaint / floorWithPaint);
+    };
+
+    std::printf(
+        "One event through the window (offscreen), painted, against a bare Qt window\n"
+        "doing the same visible work; medians of %d alternating samples\n\n",
+        kRepeats);
+    std::printf("| %-46s | %9s | %9s | %6s |\n", "event", "window", "floor", "ratio");
+    std::printf(
+        "|------------------------------------------------|----------:|----------:|-------:|\n");
+    auto report = [](const char* name, Pair p) {
+        std::printf("| %-46s | %6.1f us | %6.1f us | %5.2fx |\n", name, p.event, p.floor,
+                    p.event / p.floor);
+    };
+
+    // Keystrokes: a digit typed and taken back. The floor rewrites the labels
+    // the keystroke changes (found by trying it), with the same texts.
+    auto keystroke = [&](int page, const char* box, const char* text, const char* name) {
+        if (!wanted(name)) {
+            return;
+        }
+        show(page);
+        auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+        edit->setText(QString::fromLatin1(text));
+        edit->setCursorPosition(int(edit->text().size()));
+        const auto event = [edit](int i) { TypeAndTakeBack(edit, i); };
+        const Rewrites rewrites = ChangedLabels(window.tabs()->page(page), event);
+        auto floor = BareWindow(window);
+        std::vector<QLabel*> copies;
+        for (const QLabel* label : rewrites.labels) {
+            copies.push_back(CopyOf(floor.get(), window, *label));
+        }
+        floor->show();
+        if (!QTest::qWaitForWindowExposed(floor.get())) {
+            std::exit(1);
+        }
+        const auto floorStep = [&](int i) {
+            const auto& texts = i % 2 ? rewrites.odd : rewrites.even;
+            for (size_t k = 0; k < copies.size(); ++k) {
+                copies[k]->setText(texts[k]);
+            }
+        };
+        char title[96];
+        std::snprintf(title, sizeof title, "%s (%zu labels)", name, copies.size());
+        report(title, Measure(event, floorStep));
+    };
+    keystroke(1, "txtAfter", "4", "keystroke, bottling box");
+
+    // The pointer moving over the refractometer's scale. The floor shows the
+    // three tiles with their labels and the slider, and at each step writes the
+    // texts and puts the slider where the page put them at the same step.
+    if (wanted("pointer move, refractometer scale")) {
+        show(MainWindow::kRefractometerPage);
+        const QPoint from(150, 320);
+        const auto event = [&window, from](int i) {
+            const QPoint at = from + QPoint(i % 200, 0);
+            QWidget* under = window.childAt(at);
+            QWidget* receiver = under ? under : &window;
+            QMouseEvent move(QEvent::MouseMove, receiver->mapFrom(&window, at),
+                             window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(receiver, &move);
+        };
+        const char* labelNames[] = {"txtBrix", "txtSahar", "txtSpirt"};
+        const char* tileNames[] = {"imgBrix", "Image3", "Image2"};
+        auto* slider = window.findChild<form::Picture*>(QStringLiteral("imgBegun"));
+        std::vector<QLabel*> labels;
+        for (const char* name : labelNames) {
+            labels.push_back(window.findChild<QLabel*>(QString::fromLatin1(name)));
+        }
+        struct Frame {
+            QString texts[3];
+            QPoint slider;
+        };
+        std::vector<Frame> frames(200);
+        for (int i = 0; i < 200; ++i) {
+            event(i);
+            for (int k = 0; k < 3; ++k) {
+                frames[i].texts[k] = labels[k]->text();
+            }
+            frames[i].slider = slider->mapTo(&window, QPoint(0, 0));
+        }
+        auto floor = BareWindow(window);
+        for (const char* name : tileNames) {
+            PictureCopy(floor.get(), window,
+                        *window.findChild<form::Picture*>(QString::fromLatin1(name)));
+        }
+        std::vector<QLabel*> copies;
+        for (const QLabel* label : labels) {
+            copies.push_back(CopyOf(floor.get(), window, *label));
+        }
+        QLabel* sliderCopy = PictureCopy(floor.get(), window, *slider);
+        floor->show();
+        if (!QTest::qWaitForWindowExposed(floor.get())) {
+            return 1;
+        }
+        const auto floorStep = [&](int i) {
+            const Frame& frame = frames[i % 200];
+            sliderCopy->move(frame.slider);
+            for (int k = 0; k < 3; ++k) {
+                copies[k]->setText(frame.texts[k]);
+            }
+        };
+        report("pointer move, refractometer scale", Measure(event, floorStep));
     }
     return 0;
 }
