@@ -34,67 +34,43 @@ std::string RefusalText(Refusal why) {
 }  // namespace
 
 std::string DilutionExactFigure(const DilutionTexts& texts, std::string_view separator) {
-    std::string figure;
-    WithErrorTrap(
-        [&] {
-            const alcoholometry::Dilution exact =
-                alcoholometry::Dilute(NumFromText(texts.spiritMl, separator),
-                                      NumFromText(texts.spiritStrength, separator),
-                                      NumFromText(texts.targetStrength, separator));
-            figure = exact.ok() ? kExactAt20 + "добавить " + Millilitres(exact.waterMl, separator) +
-                                      " воды, выйдет " + Millilitres(exact.drinkMl, separator)
-                                : RefusalText(exact.refusal);
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                figure.clear();
-            }
-        });
-    return figure;
+    return EmptyOnError<std::string>([&] {
+        const alcoholometry::Dilution exact = alcoholometry::Dilute(
+            NumFromText(texts.spiritMl, separator), NumFromText(texts.spiritStrength, separator),
+            NumFromText(texts.targetStrength, separator));
+        return exact.ok() ? kExactAt20 + "добавить " + Millilitres(exact.waterMl, separator) +
+                                " воды, выйдет " + Millilitres(exact.drinkMl, separator)
+                          : RefusalText(exact.refusal);
+    });
 }
 
-std::array<std::string, kBottleCount> BottlingExactFigures(std::string_view beforeText,
-                                                           std::string_view afterText,
-                                                           std::string_view separator) {
-    std::array<std::string, kBottleCount> figures;
-    WithErrorTrap(
-        [&] {
-            const alcoholometry::Dilution ofOneMl =
-                alcoholometry::Dilute(1, ValFromText(beforeText), ValFromText(afterText));
-            for (std::size_t row = 0; row < kBottleCount; ++row) {
-                const alcoholometry::Bottle exact =
-                    alcoholometry::FillBottle(kBottles[row].volumeMl, ofOneMl);
-                figures[row] = exact.ok() ? kExactAt20 + Millilitres(exact.spiritMl, separator) +
-                                                " спирта + " +
-                                                Millilitres(exact.waterMl, separator) + " воды"
-                                          : RefusalText(exact.refusal);
-            }
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                figures = {};
-            }
-        });
-    return figures;
+BottleLines BottlingExactFigures(std::string_view beforeText, std::string_view afterText,
+                                 std::string_view separator) {
+    return EmptyOnError<BottleLines>([&] {
+        BottleLines figures;
+        const alcoholometry::Dilution ofOneMl =
+            alcoholometry::Dilute(1, ValFromText(beforeText), ValFromText(afterText));
+        for (std::size_t row = 0; row < kBottleCount; ++row) {
+            const alcoholometry::Bottle exact =
+                alcoholometry::FillBottle(kBottles[row].volumeMl, ofOneMl);
+            figures[row] = exact.ok()
+                               ? kExactAt20 + Millilitres(exact.spiritMl, separator) +
+                                     " спирта + " + Millilitres(exact.waterMl, separator) + " воды"
+                               : RefusalText(exact.refusal);
+        }
+        return figures;
+    });
 }
 
 std::string CorrectionExactFigure(std::string_view strengthText, std::string_view temperatureText,
                                   std::string_view separator) {
-    std::string figure;
-    WithErrorTrap(
-        [&] {
-            const alcoholometry::Figure exact = alcoholometry::TrueStrength(
-                NumFromText(strengthText, separator), NumFromText(temperatureText, separator));
-            figure = exact.ok() ? "Точно (OIML): " + TextWithDecimals(exact.value, 1, separator) +
-                                      " % при 20 °C"
-                                : RefusalText(exact.refusal);
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                figure.clear();
-            }
-        });
-    return figure;
+    return EmptyOnError<std::string>([&] {
+        const alcoholometry::Figure exact = alcoholometry::TrueStrength(
+            NumFromText(strengthText, separator), NumFromText(temperatureText, separator));
+        return exact.ok()
+                   ? "Точно (OIML): " + TextWithDecimals(exact.value, 1, separator) + " % при 20 °C"
+                   : RefusalText(exact.refusal);
+    });
 }
 
 }  // namespace calculators

@@ -3,6 +3,8 @@
 
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 class PowerRegulatorPageTest : public QObject {
     Q_OBJECT
 
@@ -63,15 +65,9 @@ class PowerRegulatorPageTest : public QObject {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("half-cut-not-rounded-comma") << ","
-                                                    << "1475"
-                                                    << "155,5";
-        QTest::newRow("half-cut-not-rounded-point") << "."
-                                                    << "1475"
-                                                    << "155.5";
-        QTest::newRow("above-rated") << ","
-                                     << "3000"
-                                     << "221,8";
+        QTest::newRow("half-cut-not-rounded-comma") << u","_s << u"1475"_s << u"155,5"_s;
+        QTest::newRow("half-cut-not-rounded-point") << u"."_s << u"1475"_s << u"155.5"_s;
+        QTest::newRow("above-rated") << u","_s << u"3000"_s << u"221,8"_s;
     }
 
     void typedWantedPower() {
@@ -88,16 +84,11 @@ class PowerRegulatorPageTest : public QObject {
     void failuresKeepTheLastReading_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("emptied-wanted") << "txtPowerNeed"
-                                        << "";
-        QTest::newRow("negative-wanted") << "txtPowerNeed"
-                                         << "-100";
-        QTest::newRow("letters-wanted") << "txtPowerNeed"
-                                        << "1x";
-        QTest::newRow("zero-rated") << "txtPower"
-                                    << "0";
-        QTest::newRow("emptied-rated") << "txtPower"
-                                       << "";
+        QTest::newRow("emptied-wanted") << u"txtPowerNeed"_s << u""_s;
+        QTest::newRow("negative-wanted") << u"txtPowerNeed"_s << u"-100"_s;
+        QTest::newRow("letters-wanted") << u"txtPowerNeed"_s << u"1x"_s;
+        QTest::newRow("zero-rated") << u"txtPower"_s << u"0"_s;
+        QTest::newRow("emptied-rated") << u"txtPower"_s << u""_s;
     }
 
     void failuresKeepTheLastReading() {
@@ -117,14 +108,14 @@ class PowerRegulatorPageTest : public QObject {
     void ratedPowerSetsOnlyTheRange_data() {
         QTest::addColumn<QString>("rated");
         QTest::addColumn<int>("max");
-        QTest::newRow("1000") << "1000" << 1000;
-        QTest::newRow("rounded-half-to-even") << "999,5" << 1000;
-        QTest::newRow("zero") << "0" << 2950;
-        QTest::newRow("negative") << "-500" << 2950;
-        QTest::newRow("beyond-double") << "1e999" << 2950;
-        QTest::newRow("beyond-16-bits") << "40000" << 2950;
-        QTest::newRow("letters") << "12abc" << 2950;
-        QTest::newRow("point-under-comma") << "1.5" << 2950;
+        QTest::newRow("1000") << u"1000"_s << 1000;
+        QTest::newRow("rounded-half-to-even") << u"999,5"_s << 1000;
+        QTest::newRow("zero") << u"0"_s << 2950;
+        QTest::newRow("negative") << u"-500"_s << 2950;
+        QTest::newRow("beyond-double") << u"1e999"_s << 2950;
+        QTest::newRow("beyond-16-bits") << u"40000"_s << 2950;
+        QTest::newRow("letters") << u"12abc"_s << 2950;
+        QTest::newRow("point-under-comma") << u"1.5"_s << 2950;
     }
 
     void ratedPowerSetsOnlyTheRange() {
