@@ -1,6 +1,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "form/controls.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,34 @@ class PowerRegulatorPageTest : public QObject {
         QCOMPARE(Bar(f)->value(), 0);
         QCOMPARE(f.text("txtPowerNeed"), QString());
         QCOMPARE(f.text("txtVolt"), QString());
+    }
+
+    // After a new rated power, letting go of the thumb where it stands writes the
+    // same wanted power again; that write recomputes the reading for the new power.
+    void releasingTheThumbRecomputesTheReading() {
+        WindowFixture f;
+        f.openPage(6);
+        Bar(f)->setValue(1475);
+        QCOMPARE(f.text("txtVolt"), u"155,5"_s);
+        f.pasteOver("txtPower", u"3000"_s);
+        QCOMPARE(f.text("txtVolt"), u"155,5"_s);  // the rated power alone computes nothing
+        Bar(f)->setSliderDown(true);
+        Bar(f)->setSliderDown(false);
+        QCOMPARE(f.text("txtPowerNeed"), u"1475"_s);
+        QCOMPARE(f.text("txtVolt"), u"154,2"_s);
+    }
+
+    void aWriteOfTheSameTextRaisesTheChange() {
+        WindowFixture f;
+        auto* box = f.find<form::TextBox>("txtPowerNeed");
+        box->write(u"1475"_s);
+        QSignalSpy changes(box, &form::TextBox::changed);
+        box->write(u"1475"_s);
+        QCOMPARE(changes.count(), 1);
+        box->write(u"14750"_s);  // kept to its five characters: a change
+        QCOMPARE(changes.count(), 2);
+        box->write(u"14750"_s);
+        QCOMPARE(changes.count(), 3);
     }
 
     void scrollBarEnds() {
