@@ -20,7 +20,8 @@ namespace numeric {
 // evaluated left to right as written.
 class Checked {
   public:
-    constexpr Checked(double value) : value_(value) {}  // NOLINT: a number is a checked number
+    // Implicit, so that a plain number enters a formula as it is written.
+    constexpr Checked(double value) : value_(value) {}
 
     [[nodiscard]] constexpr double value() const { return value_; }
     constexpr explicit operator double() const { return value_; }
