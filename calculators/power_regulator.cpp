@@ -10,7 +10,7 @@ using namespace numeric;
 
 Answer<> RegulatorReading(std::string_view ratedPowerText, std::string_view wantedPowerText,
                           std::string_view separator) {
-    const std::optional<std::string> reading =
+    const auto reading =
         EmptyOnError<std::optional<std::string>>([&]() -> std::optional<std::string> {
             const Checked resistance =
                 Pow(Checked(kMainsVolts), 2) / NumFromText(ratedPowerText, separator);
