@@ -14,7 +14,7 @@ MAKEFLAGS += --no-print-directory
 # dpkg lock, and each CMake build already uses every core.
 .NOTPARALLEL:
 
-.PHONY: all deps deps-test configure build run test format-check tidy test-plain test-sanitize \
+.PHONY: all deps deps-test configure-program configure build build-tests run test format-check tidy test-plain test-sanitize \
 	fuzz-build test-fuzz fuzz package bench pictures accuracy-docs screenshots clean
 
 all: build
@@ -25,22 +25,28 @@ deps:
 deps-test:
 	@scripts/install-deps.sh test
 
-# The test builds treat any compiler warning in our code as an error.
+# The program and its tools: only what they need is installed, and no test is
+# built. A tree that `make test` configured is reused as it is.
+configure-program: deps
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF > /dev/null; \
+	fi
+
+build: configure-program
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: configure-program
+	@cmake --build $(BUILD) --target distcalc -j $(JOBS)
+	@scripts/run-window.sh $(BUILD)/distcalc
+
+# The test builds install the test tools, and treat any compiler warning in our
+# code as an error.
 configure: deps-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 
-build: configure
+build-tests: configure
 	@cmake --build $(BUILD) -j $(JOBS)
-
-# Only what the program needs: no test tools are installed or built for it. A
-# tree that `make test` configured is reused as it is.
-run: deps
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
-		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF > /dev/null; \
-	fi
-	@cmake --build $(BUILD) --target distcalc -j $(JOBS)
-	@scripts/run-window.sh $(BUILD)/distcalc
 
 # The whole suite: the format check, the plain build, clang-tidy, the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of each
@@ -54,7 +60,7 @@ format-check: deps-test
 tidy: configure
 	@scripts/check-tidy.sh $(BUILD)
 
-test-plain: build
+test-plain: build-tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps-test
@@ -81,7 +87,7 @@ fuzz: fuzz-build
 	done
 
 # Builds the Debian package into build/.
-package: build
+package: build-tests
 	@cd $(BUILD) && cpack -G DEB
 
 # Measurements in a Release tree: conversions, start-up and per-event cost.
@@ -97,17 +103,17 @@ bench: deps-test
 	@$(BENCH_BUILD)/bench/event_bench
 
 # Redraws the pictures in assets/.
-pictures: configure
+pictures: configure-program
 	@cmake --build $(BUILD) --target make_pictures
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/make_pictures assets
 
 # Rewrites the comparison tables of docs/accuracy.md and docs/accuracy.ru.md from the code.
-accuracy-docs: configure
+accuracy-docs: configure-program
 	@cmake --build $(BUILD) --target accuracy_tables
 	@$(BUILD)/tools/accuracy_tables --write docs/accuracy.md docs/accuracy.ru.md
 
 # Renders the start screen and the seven pages into docs/screenshots/.
-screenshots: configure
+screenshots: configure-program
 	@cmake --build $(BUILD) --target screenshots -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots docs/screenshots
 

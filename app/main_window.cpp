@@ -6,16 +6,10 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include "app/page_roster.h"
 #include "form/accessibility.h"
 #include "form/system.h"
-#include "pages/bottling_page.h"
-#include "pages/dilution_page.h"
-#include "pages/mash_yield_page.h"
 #include "pages/page_style.h"
-#include "pages/power_regulator_page.h"
-#include "pages/refractometer_page.h"
-#include "pages/sweetening_page.h"
-#include "pages/temperature_correction_page.h"
 
 namespace {
 
@@ -68,38 +62,31 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     QToolTip::setFont(form::MakeFont(page_style::kNoteFont));
     QFont headerFont(QStringLiteral("Arial CYR"));
     headerFont.setPointSizeF(7.8);
-    tabTornik_ = new form::TabControl(
-        this, QStringLiteral("tabTornik"), {72, 360, 12600, 7176},
-        {QStringLiteral("Разведение спирта"), QStringLiteral("Бутылирование"),
-         QStringLiteral("Выход спирта из браги"), QStringLiteral("Коррекция спиртуозности по Т°"),
-         QStringLiteral("Рефрактометр"), QStringLiteral("Подслащение сока"),
-         QStringLiteral("Регулятор мощности РМ-2")},
-        4, headerFont);
+    QStringList captions;
+    for (const PageRow& row : PageRoster()) {
+        captions << QString::fromUtf8(row.caption);
+    }
+    tabTornik_ = new form::TabControl(this, QStringLiteral("tabTornik"), {72, 360, 12600, 7176},
+                                      captions, 4, headerFont);
     QPalette tabPalette = tabTornik_->palette();
     tabPalette.setColor(QPalette::Window, QColor(240, 240, 240));
     tabTornik_->setPalette(tabPalette);
     tabTornik_->setAutoFillBackground(true);
     tabTornik_->hide();
 
-    dilution_ = std::make_unique<DilutionPage>(tabTornik_->page(0), context_);
-    bottling_ = std::make_unique<BottlingPage>(tabTornik_->page(1), context_);
-    mashYield_ = std::make_unique<MashYieldPage>(tabTornik_->page(2), context_);
-    correction_ = std::make_unique<TemperatureCorrectionPage>(tabTornik_->page(3), context_);
-    refractometer_ = std::make_unique<RefractometerPage>(tabTornik_, kRefractometerPage, context_);
-    sweetening_ = std::make_unique<SweeteningPage>(tabTornik_->page(5), context_);
-    regulator_ = std::make_unique<PowerRegulatorPage>(tabTornik_->page(6), context_);
-    tabTornik_->setCurrentIndex(kRefractometerPage);
-
-    Form_Load();
+    // Each binding lays out its page and takes its own start-up steps.
+    int shownAtStart = 0;
+    for (const PageRow& row : PageRoster()) {
+        const int index = int(pages_.size());
+        pages_.push_back(row.make(tabTornik_, index, context_));
+        if (row.shownAtStart) {
+            shownAtStart = index;
+        }
+    }
+    tabTornik_->setCurrentIndex(shownAtStart);
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::Form_Load() {
-    refractometer_->BuildScale();
-    bottling_->TurnOFF();
-    regulator_->Load();
-}
 
 void MainWindow::reveal() {
     if (!tabTornik_->isHidden()) {

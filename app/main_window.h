@@ -7,19 +7,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "form/controls.h"
 #include "form/system.h"
 #include "form/tab_control.h"
+#include "pages/page_binding.h"
 #include "pages/page_context.h"
-
-class DilutionPage;
-class BottlingPage;
-class MashYieldPage;
-class TemperatureCorrectionPage;
-class RefractometerPage;
-class SweeteningPage;
-class PowerRegulatorPage;
 
 struct UserSettings {
     std::function<QString()> decimalSeparator;  // default: the regional settings
@@ -29,13 +23,13 @@ struct UserSettings {
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kRefractometerPage = 4;
-
     explicit MainWindow(UserSettings settings = {});
     ~MainWindow() override;
 
     [[nodiscard]] form::TabControl* tabs() const { return tabTornik_; }
     [[nodiscard]] form::Picture* startPicture() const { return image1_; }
+    // The pages' bindings, in the order of the roster and the headers.
+    [[nodiscard]] const std::vector<std::unique_ptr<PageBinding>>& pages() const { return pages_; }
     // Leaves the start screen; showing the calculators again changes nothing.
     void reveal();
     // Puts the window in the middle of its screen.
@@ -45,16 +39,8 @@ class MainWindow : public QWidget {
     bool event(QEvent* event) override;
 
   private:
-    void Form_Load();
-
     PageContext context_;
     form::Picture* image1_;
     form::TabControl* tabTornik_;
-    std::unique_ptr<DilutionPage> dilution_;
-    std::unique_ptr<BottlingPage> bottling_;
-    std::unique_ptr<MashYieldPage> mashYield_;
-    std::unique_ptr<TemperatureCorrectionPage> correction_;
-    std::unique_ptr<RefractometerPage> refractometer_;
-    std::unique_ptr<SweeteningPage> sweetening_;
-    std::unique_ptr<PowerRegulatorPage> regulator_;
+    std::vector<std::unique_ptr<PageBinding>> pages_;
 };

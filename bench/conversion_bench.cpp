@@ -121,22 +121,22 @@ BENCHMARK(StdNearbyint);
 void Dilution(benchmark::State& state) {
     calculators::DilutionFields fields;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculators::Calc({"1000", "96", "40"}, ",", fields));
+        benchmark::DoNotOptimize(calculators::DilutionAnswer({"1000", "96", "40"}, ",", fields));
     }
 }
 void Bottling(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculators::Butyl("96", "40", ","));
+        benchmark::DoNotOptimize(calculators::BottlingTable("96", "40", ","));
     }
 }
 void MashYield(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculators::ACFruit("10", "12", ","));
+        benchmark::DoNotOptimize(calculators::MashYieldAnswer("10", "12", ","));
     }
 }
 void TemperatureCorrection(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculators::Correction("40", "10", ","));
+        benchmark::DoNotOptimize(calculators::CorrectionAnswer("40", "10", ","));
     }
 }
 void Refractometer(benchmark::State& state) {
@@ -146,7 +146,7 @@ void Refractometer(benchmark::State& state) {
 }
 void Sweetening(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculators::Sweeten({"1000", "10", "1500", "20"}, ","));
+        benchmark::DoNotOptimize(calculators::SweeteningAnswer({"1000", "10", "1500", "20"}, ","));
     }
 }
 void PowerRegulator(benchmark::State& state) {

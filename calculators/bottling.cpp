@@ -8,9 +8,10 @@ namespace calculators {
 
 using namespace numeric;
 
-BottlingOutcome Butyl(std::string_view beforeText, std::string_view afterText,
-                      std::string_view separator) {
-    BottlingOutcome outcome;  // starts with every line off
+Answer<BottleLines> BottlingTable(std::string_view beforeText, std::string_view afterText,
+                                  std::string_view separator) {
+    // Every line off, unless a full table is written below.
+    Answer<BottleLines> outcome = Answer<BottleLines>::Shown({});
     WithErrorTrap(
         [&] {
             const double before = ValFromText(beforeText);
@@ -19,19 +20,22 @@ BottlingOutcome Butyl(std::string_view beforeText, std::string_view afterText,
                 return;
             }
             for (std::size_t row = 0; row < kBottleCount; ++row) {
-                const double volume = kBottles[row].volumeMl;
+                const Checked volume = kBottles[row].volumeMl;
                 // Water is cut toward zero; the cut fraction goes to the spirit.
-                const double water = FixToInt(Div(Mul(volume, Sub(before, after)), before));
-                const double spirit = Sub(volume, water);
-                outcome.lines[row] = std::string(kBottles[row].nameText) +
-                                     TextFromNum(spirit, separator) + " мл спирта + " +
-                                     TextFromNum(water, separator) + " мл воды";
+                const double water =
+                    FixToInt((volume * (Checked(before) - after) / before).value());
+                const double spirit = (volume - water).value();
+                outcome.text[row] = std::string(kBottles[row].nameText) +
+                                    TextFromNum(spirit, separator) + " мл спирта + " +
+                                    TextFromNum(water, separator) + " мл воды";
             }
             outcome.beep = true;
         },
         [&](ErrorNumber number) {
-            if (number == ErrorNumber::DivisionByZero || number == ErrorNumber::TypeMismatch) {
-                outcome.lines = {};
+            // The lenient reads raise no type mismatch; only a division by
+            // zero empties the lines.
+            if (number == ErrorNumber::DivisionByZero) {
+                outcome.text = {};
             }
         });
     return outcome;

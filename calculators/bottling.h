@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Bottling: spirit and water for thirteen bottle sizes at a wanted strength.
@@ -33,15 +35,15 @@ inline constexpr std::array<BottleRow, kBottleCount> kBottles{{
     {2500, "lbl2500", "ЧЕТВЕРТЬ (2500 мл): "},
 }};
 
-struct BottlingOutcome {
-    std::array<std::string, kBottleCount> lines;  // empty text where a line is off
-    bool beep = false;                            // one beep after a full table
-};
+// One text per bottle line, the empty text where a line is off.
+using BottleLines = std::array<std::string, kBottleCount>;
 
-// One run of the page's routine. The texts are read leniently, so no input is
-// rejected; a spirit strength of 0 with a negative bottling strength divides by
-// zero and leaves every line empty.
-[[nodiscard]] BottlingOutcome Butyl(std::string_view beforeText, std::string_view afterText,
-                                    std::string_view separator);
+// One run of the page's routine: always shows its lines, and beeps after a full
+// table. The texts are read leniently, so no input is rejected; a spirit
+// strength of 0 with a negative bottling strength divides by zero and leaves
+// every line empty.
+[[nodiscard]] Answer<BottleLines> BottlingTable(std::string_view beforeText,
+                                                std::string_view afterText,
+                                                std::string_view separator);
 
 }  // namespace calculators

@@ -8,9 +8,9 @@ namespace calculators {
 
 using namespace numeric;
 
-DilutionOutcome Calc(const DilutionTexts& texts, std::string_view separator,
-                     DilutionFields& fields) {
-    DilutionOutcome outcome;
+Answer<> DilutionAnswer(const DilutionTexts& texts, std::string_view separator,
+                        DilutionFields& fields) {
+    Answer<> outcome;
     WithErrorTrap(
         [&] {
             const double spiritStrength = NumFromText(texts.spiritStrength, separator);
@@ -21,13 +21,13 @@ DilutionOutcome Calc(const DilutionTexts& texts, std::string_view separator,
             }
             // Both hundredths stay as written: the rounding of 0.01 is part of the answer.
             const double ml = NumFromText(texts.spiritMl, separator);
-            const double drink = Div(Mul(Mul(ml, spiritStrength), 0.01), Mul(target, 0.01));
-            fields.drinkMl = RoundToInt16(drink);
+            const Checked drink = Checked(ml) * spiritStrength * 0.01 / (Checked(target) * 0.01);
+            fields.drinkMl = RoundToInt16(drink.value());
             const double mlAgain = NumFromText(texts.spiritMl, separator);
-            fields.waterMl = RoundToInt16(Sub(fields.drinkMl, mlAgain));
-            outcome.sentence = "Выход - " + TextFromInt(fields.drinkMl) + " мл " +
-                               texts.targetStrength + "° напитка (добавить " +
-                               TextFromInt(fields.waterMl) + " мл воды)";
+            fields.waterMl = RoundToInt16((Checked(fields.drinkMl) - mlAgain).value());
+            outcome.text = "Выход - " + TextFromInt(fields.drinkMl) + " мл " +
+                           texts.targetStrength + "° напитка (добавить " +
+                           TextFromInt(fields.waterMl) + " мл воды)";
             outcome.change = AnswerChange::Show;
         },
         [&](ErrorNumber number) {
@@ -35,7 +35,7 @@ DilutionOutcome Calc(const DilutionTexts& texts, std::string_view separator,
                 outcome.change = AnswerChange::Hide;
             } else if (number != ErrorNumber::None) {
                 outcome.change = AnswerChange::Keep;
-                outcome.sentence.clear();
+                outcome.text.clear();
             }
         });
     return outcome;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Spirit dilution: a volume of spirit brought down to a lower strength.
@@ -20,17 +22,10 @@ struct DilutionFields {
     std::int16_t waterMl = 0;
 };
 
-enum class AnswerChange { Show, Hide, Keep };
-
-struct DilutionOutcome {
-    AnswerChange change = AnswerChange::Keep;
-    std::string sentence;  // set with Show
-};
-
 // One run of the page's routine: reads the texts, updates the fields, and says
 // what becomes of the answer label. A box that holds no number hides the answer;
 // a division by zero or a result beyond the 16-bit fields keeps it as it was.
-[[nodiscard]] DilutionOutcome Calc(const DilutionTexts& texts, std::string_view separator,
-                                   DilutionFields& fields);
+[[nodiscard]] Answer<> DilutionAnswer(const DilutionTexts& texts, std::string_view separator,
+                                      DilutionFields& fields);
 
 }  // namespace calculators

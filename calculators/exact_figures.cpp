@@ -94,70 +94,44 @@ const std::string& RefusalText(const Refusals& refusals, Refusal why) {
 
 std::string DilutionText(const Wording& wording, const DilutionTexts& texts,
                          std::string_view separator) {
-    std::string figure;
-    WithErrorTrap(
-        [&] {
-            const alcoholometry::Dilution exact =
-                alcoholometry::Dilute(NumFromText(texts.spiritMl, separator),
-                                      NumFromText(texts.spiritStrength, separator),
-                                      NumFromText(texts.targetStrength, separator));
-            figure = exact.ok() ? wording.dilutionFigure + "добавить " +
-                                      Millilitres(exact.waterMl, separator) + " воды, выйдет " +
-                                      Millilitres(exact.drinkMl, separator)
-                                : RefusalText(wording.dilutionRefusals, exact.refusal);
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                figure.clear();
-            }
-        });
-    return figure;
+    return EmptyOnError<std::string>([&] {
+        const alcoholometry::Dilution exact = alcoholometry::Dilute(
+            NumFromText(texts.spiritMl, separator), NumFromText(texts.spiritStrength, separator),
+            NumFromText(texts.targetStrength, separator));
+        return exact.ok() ? wording.dilutionFigure + "добавить " +
+                                Millilitres(exact.waterMl, separator) + " воды, выйдет " +
+                                Millilitres(exact.drinkMl, separator)
+                          : RefusalText(wording.dilutionRefusals, exact.refusal);
+    });
 }
 
-std::array<std::string, kBottleCount> BottlingTexts(const Wording& wording,
-                                                    std::string_view beforeText,
-                                                    std::string_view afterText,
-                                                    std::string_view separator) {
-    std::array<std::string, kBottleCount> figures;
-    WithErrorTrap(
-        [&] {
-            const alcoholometry::Dilution ofOneMl =
-                alcoholometry::Dilute(1, ValFromText(beforeText), ValFromText(afterText));
-            for (std::size_t row = 0; row < kBottleCount; ++row) {
-                const alcoholometry::Bottle exact =
-                    alcoholometry::FillBottle(kBottles[row].volumeMl, ofOneMl);
-                figures[row] =
-                    exact.ok() ? wording.bottleFigure + Millilitres(exact.spiritMl, separator) +
-                                     " спирта + " + Millilitres(exact.waterMl, separator) + " воды"
-                               : RefusalText(wording.bottleRefusals, exact.refusal);
-            }
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                figures = {};
-            }
-        });
-    return figures;
+BottleLines BottlingTexts(const Wording& wording, std::string_view beforeText,
+                          std::string_view afterText, std::string_view separator) {
+    return EmptyOnError<BottleLines>([&] {
+        BottleLines figures;
+        const alcoholometry::Dilution ofOneMl =
+            alcoholometry::Dilute(1, ValFromText(beforeText), ValFromText(afterText));
+        for (std::size_t row = 0; row < kBottleCount; ++row) {
+            const alcoholometry::Bottle exact =
+                alcoholometry::FillBottle(kBottles[row].volumeMl, ofOneMl);
+            figures[row] = exact.ok() ? wording.bottleFigure +
+                                            Millilitres(exact.spiritMl, separator) + " спирта + " +
+                                            Millilitres(exact.waterMl, separator) + " воды"
+                                      : RefusalText(wording.bottleRefusals, exact.refusal);
+        }
+        return figures;
+    });
 }
 
 std::string CorrectionText(const Wording& wording, std::string_view strengthText,
                            std::string_view temperatureText, std::string_view separator) {
-    std::string figure;
-    WithErrorTrap(
-        [&] {
-            const alcoholometry::Figure exact = alcoholometry::TrueStrength(
-                NumFromText(strengthText, separator), NumFromText(temperatureText, separator));
-            figure = exact.ok()
-                         ? wording.strengthFigure + TextWithDecimals(exact.value, 1, separator) +
-                               wording.strengthUnit
-                         : RefusalText(wording.strengthRefusals, exact.refusal);
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                figure.clear();
-            }
-        });
-    return figure;
+    return EmptyOnError<std::string>([&] {
+        const alcoholometry::Figure exact = alcoholometry::TrueStrength(
+            NumFromText(strengthText, separator), NumFromText(temperatureText, separator));
+        return exact.ok() ? wording.strengthFigure + TextWithDecimals(exact.value, 1, separator) +
+                                wording.strengthUnit
+                          : RefusalText(wording.strengthRefusals, exact.refusal);
+    });
 }
 
 }  // namespace

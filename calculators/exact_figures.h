@@ -21,8 +21,9 @@ namespace calculators {
 
 // For each bottle line: the spirit and the water that fill the bottle. The
 // strengths are read as the bottling routine reads them.
-[[nodiscard]] std::array<std::string, kBottleCount> BottlingExactFigures(
-    std::string_view beforeText, std::string_view afterText, std::string_view separator);
+[[nodiscard]] BottleLines BottlingExactFigures(std::string_view beforeText,
+                                               std::string_view afterText,
+                                               std::string_view separator);
 
 // For the temperature page's answer: the true strength at 20 °C.
 [[nodiscard]] std::string CorrectionExactFigure(std::string_view strengthText,

@@ -8,28 +8,21 @@ namespace calculators {
 
 using namespace numeric;
 
-std::string ACFruit(std::string_view volumeText, std::string_view sugarText,
-                    std::string_view separator) {
-    std::string caption;  // emptied first; written only as the last step
-    WithErrorTrap(
-        [&] {
-            double sugar = NumFromText(sugarText, separator);
-            double volume = NumFromText(volumeText, separator);
-            const double maximal = Mul(Mul(Mul(volume, sugar), kPercent), kMaximalYieldMl);
-            sugar = NumFromText(sugarText, separator);
-            volume = NumFromText(volumeText, separator);
-            const double satisfactory =
-                Mul(Mul(Mul(volume, sugar), kPercent), kSatisfactoryYieldMl);
-            caption = "Выход ''абсолютного спирта'' - " +
-                      TextFromNum(FixToInt(maximal), separator) + " мл (максимально), и " +
-                      TextFromNum(FixToInt(satisfactory), separator) + " мл (удовлетворительно).";
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                caption.clear();
-            }
-        });
-    return caption;
+Answer<> MashYieldAnswer(std::string_view volumeText, std::string_view sugarText,
+                         std::string_view separator) {
+    // The answer is emptied first and written only as the last step.
+    return Answer<>::Shown(EmptyOnError<std::string>([&] {
+        double sugar = NumFromText(sugarText, separator);
+        double volume = NumFromText(volumeText, separator);
+        const Checked maximal = Checked(volume) * sugar * kPercent * kMaximalYieldMl;
+        // Both boxes are read again for the second figure.
+        sugar = NumFromText(sugarText, separator);
+        volume = NumFromText(volumeText, separator);
+        const Checked satisfactory = Checked(volume) * sugar * kPercent * kSatisfactoryYieldMl;
+        return "Выход ''абсолютного спирта'' - " +
+               TextFromNum(FixToInt(maximal.value()), separator) + " мл (максимально), и " +
+               TextFromNum(FixToInt(satisfactory.value()), separator) + " мл (удовлетворительно).";
+    }));
 }
 
 }  // namespace calculators

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Spirit yield from mash: maximal and satisfactory millilitres of absolute
@@ -12,9 +14,9 @@ inline constexpr double kPercent = 0.01;
 inline constexpr double kMaximalYieldMl = 623;
 inline constexpr double kSatisfactoryYieldMl = 550;
 
-// The answer sentence, or the empty text when a box holds no number or the
-// product leaves the range of a double.
-[[nodiscard]] std::string ACFruit(std::string_view volumeText, std::string_view sugarText,
-                                  std::string_view separator);
+// Always shows: the answer sentence, or the empty text when a box holds no
+// number or the product leaves the range of a double.
+[[nodiscard]] Answer<> MashYieldAnswer(std::string_view volumeText, std::string_view sugarText,
+                                       std::string_view separator);
 
 }  // namespace calculators

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Power regulator: the voltage reading that makes a resistive heater rated at
@@ -12,11 +14,11 @@ namespace calculators {
 
 inline constexpr double kMainsVolts = 220;
 
-// The reading's full text (the box keeps its first five characters), or nothing
-// when it cannot be computed: the last reading then stays.
-[[nodiscard]] std::optional<std::string> RegulatorReading(std::string_view ratedPowerText,
-                                                          std::string_view wantedPowerText,
-                                                          std::string_view separator);
+// Shows the reading's full text (the box keeps its first five characters), or
+// keeps the last reading when it cannot be computed.
+[[nodiscard]] Answer<> RegulatorReading(std::string_view ratedPowerText,
+                                        std::string_view wantedPowerText,
+                                        std::string_view separator);
 
 // The scroll bar's new maximum for a rated power, or nothing to leave it alone:
 // a text that reads as 0, is no number, lies outside the 16-bit range, or

@@ -12,8 +12,8 @@ using namespace numeric;
 
 namespace {
 
-double CutToOneDecimal(double value) {
-    return Mul(FixToInt(Mul(value, 10)), 0.1);
+double CutToOneDecimal(Checked value) {
+    return (Checked(FixToInt((value * 10).value())) * 0.1).value();
 }
 
 }  // namespace
@@ -31,18 +31,19 @@ std::optional<RefractometerCaptions> ReadScale(float x, std::string_view separat
     WithErrorTrap(
         [&] {
             RefractometerCaptions captions;
-            captions.brix = TextFromNum(Mul(Sub(x, kScaleOriginX), kBrixPerTwip), separator);
-            auto brix = [&] { return NumFromText(captions.brix, separator); };
+            captions.brix =
+                TextFromNum(((Checked(x) - kScaleOriginX) * kBrixPerTwip).value(), separator);
+            // Brix is read back from its caption at every use.
+            auto brix = [&] { return Checked(NumFromText(captions.brix, separator)); };
 
-            const double sugar = Sub(Add(Mul(brix(), 9.0044), Mul(Pow(brix(), 2), 0.0511)), 8.0607);
+            const Checked sugar = 9.0044 * brix() + 0.0511 * Pow(brix(), 2) - 8.0607;
             captions.sugar = TextFromNum(CutToOneDecimal(sugar), separator);
             if (NumFromText(captions.sugar, separator) < 0) {
                 captions.sugar = TextFromInt(0);
             }
 
-            const double alcohol = Sub(Add(Mul(brix(), 3.5352), Sub(Mul(Pow(brix(), 3), 0.0089),
-                                                                    Mul(Pow(brix(), 2), 0.182))),
-                                       0.3668);
+            const Checked alcohol =
+                3.5352 * brix() + (0.0089 * Pow(brix(), 3) - 0.182 * Pow(brix(), 2)) - 0.3668;
             captions.alcohol = TextFromNum(CutToOneDecimal(alcohol), separator);
             if (NumFromText(captions.alcohol, separator) < 0) {
                 captions.alcohol = TextFromInt(0);

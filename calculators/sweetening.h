@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Juice sweetening: the syrup volume and the sugar in it that bring a juice to a
@@ -15,17 +17,8 @@ struct SweeteningTexts {
     std::string mustPercent;   // txtMashPerc
 };
 
-enum class SweeteningAction {
-    HideAndBeep,  // an input is missing, zero or unusable
-    Keep,         // less sugar or less volume than the juice has: nothing changes
-    Show,
-};
-
-struct SweeteningOutcome {
-    SweeteningAction action = SweeteningAction::Keep;
-    std::string answer;  // set with Show
-};
-
-[[nodiscard]] SweeteningOutcome Sweeten(const SweeteningTexts& texts, std::string_view separator);
+// Hides and beeps when an input is missing, zero or unusable; keeps the answer
+// when the must wants less sugar or less volume than the juice has; else shows.
+[[nodiscard]] Answer<> SweeteningAnswer(const SweeteningTexts& texts, std::string_view separator);
 
 }  // namespace calculators

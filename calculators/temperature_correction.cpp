@@ -18,27 +18,21 @@ const CorrectionBand& BandFor(double strength) {
     return kBandAbove85;
 }
 
-std::string Correction(std::string_view strengthText, std::string_view temperatureText,
-                       std::string_view separator) {
-    std::string caption;
-    WithErrorTrap(
-        [&] {
-            const CorrectionBand& band = BandFor(NumFromText(strengthText, separator));
-            const double temperature = NumFromText(temperatureText, separator);
-            const double factor = Add(Mul(temperature, band.slope), band.base);
-            const double corrected = Mul(factor, NumFromText(strengthText, separator));
-            const double truncated = FixToInt(corrected);
-            caption = "Крепость напитка - " + TextFromNum(truncated, separator) + "°";
-            if (truncated > kHighestStrength) {
-                caption = kImpossibleStrengthWarning;
-            }
-        },
-        [&](ErrorNumber number) {
-            if (number != ErrorNumber::None) {
-                caption.clear();
-            }
-        });
-    return caption;
+Answer<> CorrectionAnswer(std::string_view strengthText, std::string_view temperatureText,
+                          std::string_view separator) {
+    return Answer<>::Shown(EmptyOnError<std::string>([&]() -> std::string {
+        const CorrectionBand& band = BandFor(NumFromText(strengthText, separator));
+        const double temperature = NumFromText(temperatureText, separator);
+        const Checked factor = temperature * Checked(band.slope) + band.base;
+        // The reading is read again for the product.
+        const Checked corrected = factor * NumFromText(strengthText, separator);
+        const double truncated = FixToInt(corrected.value());
+        std::string sentence = "Крепость напитка - " + TextFromNum(truncated, separator) + "°";
+        if (truncated > kHighestStrength) {
+            sentence = kImpossibleStrengthWarning;
+        }
+        return sentence;
+    }));
 }
 
 }  // namespace calculators

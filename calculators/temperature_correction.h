@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Temperature correction of a hydrometer reading: strength × (T × slope + base),
@@ -23,9 +25,10 @@ inline constexpr const char* kImpossibleStrengthWarning =
 
 [[nodiscard]] const CorrectionBand& BandFor(double strength);
 
-// The sentence, the warning for a truncated result above 97, or the empty text
-// when a box holds no number or the arithmetic fails.
-[[nodiscard]] std::string Correction(std::string_view strengthText,
-                                     std::string_view temperatureText, std::string_view separator);
+// Always shows: the sentence, the warning for a truncated result above 97, or
+// the empty text when a box holds no number or the arithmetic fails.
+[[nodiscard]] Answer<> CorrectionAnswer(std::string_view strengthText,
+                                        std::string_view temperatureText,
+                                        std::string_view separator);
 
 }  // namespace calculators

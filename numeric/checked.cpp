@@ -7,7 +7,7 @@
 namespace numeric {
 namespace {
 
-double Checked(double result) {
+double Finite(double result) {
     if (std::isnan(result)) {
         throw CalcError(ErrorNumber::InvalidOperation);
     }
@@ -20,31 +20,31 @@ double Checked(double result) {
 }  // namespace
 
 double Add(double a, double b) {
-    return Checked(Checked(a) + Checked(b));
+    return Finite(Finite(a) + Finite(b));
 }
 double Sub(double a, double b) {
-    return Checked(Checked(a) - Checked(b));
+    return Finite(Finite(a) - Finite(b));
 }
 double Mul(double a, double b) {
-    return Checked(Checked(a) * Checked(b));
+    return Finite(Finite(a) * Finite(b));
 }
 
 double Div(double a, double b) {
-    Checked(a);
-    Checked(b);
+    Finite(a);
+    Finite(b);
     if (b == 0.0) {
         throw CalcError(a == 0.0 ? ErrorNumber::InvalidOperation : ErrorNumber::DivisionByZero);
     }
-    return Checked(a / b);
+    return Finite(a / b);
 }
 
 double Pow(double base, double exponent) {
-    Checked(base);
-    Checked(exponent);
+    Finite(base);
+    Finite(exponent);
     if (base < 0.0 && std::trunc(exponent) != exponent) {
         throw CalcError(ErrorNumber::InvalidOperation);
     }
-    return Checked(std::pow(base, exponent));
+    return Finite(std::pow(base, exponent));
 }
 
 }  // namespace numeric

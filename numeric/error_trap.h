@@ -19,4 +19,15 @@ void WithErrorTrap(Body&& body, Epilogue&& epilogue) {
     epilogue(number);
 }
 
+// The commonest epilogue: any error leaves the empty result, whatever the body
+// had written before the failing step.
+template <class Result, class Body>
+[[nodiscard]] Result EmptyOnError(Body&& body) {
+    try {
+        return body();
+    } catch (const CalcError&) {
+        return Result{};
+    }
+}
+
 }  // namespace numeric

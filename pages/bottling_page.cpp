@@ -44,7 +44,7 @@ QString NoteName(const char* lineName) {
 
 }  // namespace
 
-BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_(context) {
+BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
     using form::Label;
     using form::TextBox;
     auto* conditions = new Label(page, "lblConditions", {468, 936, 5772, 264},
@@ -73,45 +73,44 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : context_
     txtBefore_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtAfter_->setAccessibleName(QStringLiteral("Разводим до … °"));
     cmdGoo->setAccessibleName(QStringLiteral("Рассчитать"));
-    QWidget::setTabOrder(txtBefore_, txtAfter_);
+    binding::TabOrder({txtBefore_, txtAfter_});
 
     txtBefore_->setText(QStringLiteral("96"));
     txtAfter_->setText(QStringLiteral("40"));
-    connect(txtBefore_, &form::TextBox::changed, this, &BottlingPage::Butyl);
-    connect(txtAfter_, &form::TextBox::changed, this, &BottlingPage::Butyl);
-    connect(cmdGoo, &form::PictureButton::activated, this, &BottlingPage::Butyl);
-    cmdGoo->pressOnReturnIn({txtBefore_, txtAfter_});
+    recalculateOn({txtBefore_, txtAfter_}, cmdGoo, &BottlingPage::recalculate);
+    // The table starts empty, whatever the boxes hold.
+    clearTable();
 }
 
-void BottlingPage::TurnOFF() {
+void BottlingPage::clearTable() {
     for (form::Label* line : lines_) {
         line->setText(QString());
         line->setNote(QString());
     }
-    // Emptied, not hidden: Butyl fills them again at once, and hides only
+    // Emptied, not hidden: recalculate() fills them again at once, and hides only
     // those that stay empty.
     for (QLabel* note : notes_) {
         note->setText(QString());
     }
 }
 
-void BottlingPage::Butyl() {
-    TurnOFF();
+void BottlingPage::recalculate() {
+    clearTable();
     const std::string before = form::ToUtf8(txtBefore_->text());
     const std::string after = form::ToUtf8(txtAfter_->text());
-    const calculators::BottlingOutcome outcome =
-        calculators::Butyl(before, after, context_.separator());
+    const calculators::Answer<calculators::BottleLines> table =
+        calculators::BottlingTable(before, after, context_.separator());
     const auto exact = calculators::BottlingExactFigures(before, after, context_.separator());
     const auto notes = calculators::BottlingExactNotes(before, after, context_.separator());
     for (std::size_t row = 0; row < lines_.size(); ++row) {
-        lines_[row]->setText(form::FromUtf8(outcome.lines[row]));
-        if (!outcome.lines[row].empty()) {
+        lines_[row]->setText(form::FromUtf8(table.text[row]));
+        if (!table.text[row].empty()) {
             lines_[row]->setNote(form::FromUtf8(exact[row]));
         }
         page_style::ShowNote(notes_[row],
-                             outcome.lines[row].empty() ? QString() : form::FromUtf8(notes[row]));
+                             table.text[row].empty() ? QString() : form::FromUtf8(notes[row]));
     }
-    if (outcome.beep) {
+    if (table.beep) {
         context_.beep();
     }
 }

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QObject>
-
 #include <array>
 
 #include "calculators/bottling.h"
 #include "form/controls.h"
-#include "form/picture_button.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 1: the bottling table. Every change of a box and a click run Butyl.
-class BottlingPage : public QObject {
+// The bottling table. Every change of a box and a press of the button
+// recalculate the thirteen lines.
+class BottlingPage : public PageBinding {
     Q_OBJECT
   public:
     BottlingPage(QWidget* page, const PageContext& context);
 
-    void Butyl();
-    void TurnOFF();
+    void recalculate();
 
   private:
-    const PageContext& context_;
+    // Empties every line and its exact figure.
+    void clearTable();
+
     form::TextBox* txtBefore_;
     form::TextBox* txtAfter_;
     std::array<form::Label*, calculators::kBottleCount> lines_{};

@@ -12,7 +12,7 @@ const QColor kWhite(255, 255, 255);
 
 }  // namespace
 
-DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_(context) {
+DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : PageBinding(context) {
     using form::Label;
     using form::TextBox;
     // The sentences come first so that the boxes lie above their sample numbers.
@@ -43,42 +43,31 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_
     txtDegrS_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtDegrR_->setAccessibleName(QStringLiteral("Разводим до крепости … °"));
     cmdGo->setAccessibleName(QStringLiteral("Рассчитать"));
-    QWidget::setTabOrder(txtMlS_, txtDegrS_);
-    QWidget::setTabOrder(txtDegrS_, txtDegrR_);
+    binding::TabOrder({txtMlS_, txtDegrS_, txtDegrR_});
 
     // The window's initial texts raise no change event: set them before binding.
     txtMlS_->setText(QStringLiteral("1000"));
     txtDegrS_->setText(QStringLiteral("96"));
     txtDegrR_->setText(QStringLiteral("40"));
 
-    for (form::TextBox* box : {txtMlS_, txtDegrS_, txtDegrR_}) {
-        connect(box, &form::TextBox::changed, this, &DilutionPage::Calc);
-    }
-    connect(cmdGo, &form::PictureButton::activated, this, &DilutionPage::Calc);
-    cmdGo->pressOnReturnIn({txtMlS_, txtDegrS_, txtDegrR_});
+    recalculateOn({txtMlS_, txtDegrS_, txtDegrR_}, cmdGo, &DilutionPage::recalculate);
 }
 
-void DilutionPage::Calc() {
+void DilutionPage::recalculate() {
     const calculators::DilutionTexts texts{form::ToUtf8(txtMlS_->text()),
                                            form::ToUtf8(txtDegrS_->text()),
                                            form::ToUtf8(txtDegrR_->text())};
-    const calculators::DilutionOutcome outcome =
-        calculators::Calc(texts, context_.separator(), fields_);
-    switch (outcome.change) {
-        case calculators::AnswerChange::Show:
-            lblProcess_->setText(form::FromUtf8(outcome.sentence));
-            lblProcess_->setNote(
-                form::FromUtf8(calculators::DilutionExactFigure(texts, context_.separator())));
-            lblProcess_->show();
-            page_style::ShowNote(lblProcessNote_, form::FromUtf8(calculators::DilutionExactNote(
-                                                      texts, context_.separator())));
-            break;
-        case calculators::AnswerChange::Hide:
-            lblProcess_->hide();
-            lblProcess_->setNote({});
-            page_style::ShowNote(lblProcessNote_, {});
-            break;
-        case calculators::AnswerChange::Keep:
-            break;
+    const calculators::Answer<> answer =
+        calculators::DilutionAnswer(texts, context_.separator(), fields_);
+    // The exact figure stands beside a shown answer only.
+    if (answer.change == calculators::AnswerChange::Show) {
+        lblProcess_->setNote(
+            form::FromUtf8(calculators::DilutionExactFigure(texts, context_.separator())));
+        page_style::ShowNote(lblProcessNote_, form::FromUtf8(calculators::DilutionExactNote(
+                                                  texts, context_.separator())));
+    } else if (answer.change == calculators::AnswerChange::Hide) {
+        lblProcess_->setNote({});
+        page_style::ShowNote(lblProcessNote_, {});
     }
+    present(lblProcess_, answer);
 }

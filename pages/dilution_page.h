@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QObject>
-
 #include "calculators/dilution.h"
 #include "form/controls.h"
-#include "form/picture_button.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 0: spirit dilution. Every change of a box and a click on the button run
-// Calc; the answer label shows the sentence, hides, or keeps its state.
-class DilutionPage : public QObject {
+// Spirit dilution. Every change of a box and a press of the button recalculate;
+// the answer label shows the sentence, hides, or keeps its state.
+class DilutionPage : public PageBinding {
     Q_OBJECT
   public:
     DilutionPage(QWidget* page, const PageContext& context);
 
-    void Calc();
+    void recalculate();
 
   private:
-    const PageContext& context_;
-    calculators::DilutionFields fields_;  // DrinkMl and WaterMl
+    calculators::DilutionFields fields_;  // the drink and the water, kept between runs
     form::TextBox* txtMlS_;
     form::TextBox* txtDegrS_;
     form::TextBox* txtDegrR_;

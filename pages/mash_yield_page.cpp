@@ -10,7 +10,7 @@ using page_style::kSentenceFont;
 
 }  // namespace
 
-MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : context_(context) {
+MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : PageBinding(context) {
     using form::Label;
     using form::TextBox;
     auto* sentence =
@@ -32,18 +32,15 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : contex
     txtVolMash_->setAccessibleName(QStringLiteral("Имеется … л браги"));
     txtDegrSuc_->setAccessibleName(QStringLiteral("Брага с содержанием … % сахара (Brix)"));
     cmdGooo->setAccessibleName(QStringLiteral("Рассчитать"));
-    QWidget::setTabOrder(txtVolMash_, txtDegrSuc_);
+    binding::TabOrder({txtVolMash_, txtDegrSuc_});
 
     txtVolMash_->setText(QStringLiteral("10"));
     txtDegrSuc_->setText(QStringLiteral("12"));
-    connect(txtVolMash_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
-    connect(txtDegrSuc_, &form::TextBox::changed, this, &MashYieldPage::ACFruit);
-    connect(cmdGooo, &form::PictureButton::activated, this, &MashYieldPage::ACFruit);
-    cmdGooo->pressOnReturnIn({txtVolMash_, txtDegrSuc_});
+    recalculateOn({txtVolMash_, txtDegrSuc_}, cmdGooo, &MashYieldPage::recalculate);
 }
 
-void MashYieldPage::ACFruit() {
-    lblACFruit_->setText(form::FromUtf8(calculators::ACFruit(form::ToUtf8(txtVolMash_->text()),
-                                                             form::ToUtf8(txtDegrSuc_->text()),
-                                                             context_.separator())));
+void MashYieldPage::recalculate() {
+    present(lblACFruit_,
+            calculators::MashYieldAnswer(form::ToUtf8(txtVolMash_->text()),
+                                         form::ToUtf8(txtDegrSuc_->text()), context_.separator()));
 }

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QObject>
-
 #include "form/controls.h"
-#include "form/picture_button.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 2: spirit yield from mash. Every change of a box and a click run ACFruit.
-class MashYieldPage : public QObject {
+// Spirit yield from mash. Every change of a box and a press of the button
+// recalculate.
+class MashYieldPage : public PageBinding {
     Q_OBJECT
   public:
     MashYieldPage(QWidget* page, const PageContext& context);
 
-    void ACFruit();
+    void recalculate();
 
   private:
-    const PageContext& context_;
     form::TextBox* txtVolMash_;
     form::TextBox* txtDegrSuc_;
     form::Label* lblACFruit_;

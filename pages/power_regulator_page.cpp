@@ -17,7 +17,7 @@ constexpr std::int16_t kStartRatedPower = 2950;
 }  // namespace
 
 PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context)
-    : context_(context) {
+    : PageBinding(context) {
     using form::Label;
     using form::TextBox;
     auto* ratedSentence =
@@ -45,41 +45,37 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
     txtPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность … ватт"));
     scrPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность, ватт"));
     txtVolt_->setAccessibleName(QStringLiteral("Показатель РМ-2 (вольт)"));
-    QWidget::setTabOrder(txtPower_, txtVolt_);
-    QWidget::setTabOrder(txtVolt_, txtPowerNeed_);
-    QWidget::setTabOrder(txtPowerNeed_, scrPowerNeed_);
+    binding::TabOrder({txtPower_, txtVolt_, txtPowerNeed_, scrPowerNeed_});
 
-    connect(scrPowerNeed_, &form::ScrollBar::changed, this,
-            &PowerRegulatorPage::scrPowerNeed_Change);
-    connect(scrPowerNeed_, &form::ScrollBar::scrolled, this,
-            &PowerRegulatorPage::scrPowerNeed_Change);
-    connect(txtPowerNeed_, &form::TextBox::changed, this, &PowerRegulatorPage::txtPowerNeed_Change);
-    connect(txtPower_, &form::TextBox::changed, this, &PowerRegulatorPage::txtPower_Change);
-}
+    // Only a write: the box's change runs the reading.
+    connect(scrPowerNeed_, &form::ScrollBar::changed, this, &PowerRegulatorPage::writeWantedPower);
+    connect(scrPowerNeed_, &form::ScrollBar::scrolled, this, &PowerRegulatorPage::writeWantedPower);
+    connect(txtPowerNeed_, &form::TextBox::changed, this,
+            counted(&PowerRegulatorPage::readingForWantedPower));
+    connect(txtPower_, &form::TextBox::changed, this,
+            counted(&PowerRegulatorPage::rangeForRatedPower));
 
-void PowerRegulatorPage::Load() {
+    // The start: the rated power written in raises its change; the range is then
+    // set once more from the box, as the first start-up step did.
     txtPower_->write(form::FromUtf8(numeric::TextFromInt(kStartRatedPower)));
-    if (const auto max =
-            calculators::ScrollMaxFor(form::ToUtf8(txtPower_->text()), context_.separator())) {
-        scrPowerNeed_->setMaximum(*max);
-    }
+    rangeForRatedPower();
 }
 
-void PowerRegulatorPage::scrPowerNeed_Change() {
+void PowerRegulatorPage::writeWantedPower() {
     // The thumb's position: while it is dragged it runs ahead of value().
     const int position = std::clamp(scrPowerNeed_->sliderPosition(), 0, 32767);
     txtPowerNeed_->write(form::FromUtf8(numeric::TextFromInt(static_cast<std::int16_t>(position))));
 }
 
-void PowerRegulatorPage::txtPowerNeed_Change() {
-    if (const auto reading = calculators::RegulatorReading(form::ToUtf8(txtPower_->text()),
-                                                           form::ToUtf8(txtPowerNeed_->text()),
-                                                           context_.separator())) {
-        txtVolt_->write(form::FromUtf8(*reading));
+void PowerRegulatorPage::readingForWantedPower() {
+    const calculators::Answer<> reading = calculators::RegulatorReading(
+        form::ToUtf8(txtPower_->text()), form::ToUtf8(txtPowerNeed_->text()), context_.separator());
+    if (reading.change == calculators::AnswerChange::Show) {
+        txtVolt_->write(form::FromUtf8(reading.text));
     }
 }
 
-void PowerRegulatorPage::txtPower_Change() {
+void PowerRegulatorPage::rangeForRatedPower() {
     // A lowered maximum pulls the position in; the scroll bar reports that as a
     // change, which writes the clamped power and its reading.
     if (const auto max =

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QObject>
-
 #include "form/controls.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 6: power regulator. The scroll bar writes the wanted power into its box,
-// whose change computes the reading; the rated power sets the scroll bar's range.
-class PowerRegulatorPage : public QObject {
+// Power regulator. The scroll bar writes the wanted power into its box, whose
+// change computes the reading; the rated power sets the scroll bar's range.
+// Starts with the rated power written in, as a user would have typed it.
+class PowerRegulatorPage : public PageBinding {
     Q_OBJECT
   public:
     PowerRegulatorPage(QWidget* page, const PageContext& context);
 
-    // The window's start-up steps for this page: the rated power and the range.
-    void Load();
-    void txtPowerNeed_Change();
-    void txtPower_Change();
-    void scrPowerNeed_Change();
+    // The wanted power's box changed: a new reading.
+    void readingForWantedPower();
+    // The rated power's box changed: a new range for the scroll bar.
+    void rangeForRatedPower();
+    // The scroll bar moved or changed: its position into the wanted power's box.
+    void writeWantedPower();
 
   private:
-    const PageContext& context_;
     form::TextBox* txtPower_;
     form::TextBox* txtPowerNeed_;
     form::ScrollBar* scrPowerNeed_;

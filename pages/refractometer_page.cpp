@@ -23,9 +23,9 @@ form::Line* AddLine(QWidget* page, const QString& name, float x1, float y1, floa
 
 RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
                                      const PageContext& context)
-    : tabs_(tabs),
+    : PageBinding(context),
+      tabs_(tabs),
       pageIndex_(pageIndex),
-      context_(context),
       // White lines first, so each grey line lies above its white twin.
       linBSW_(QStringLiteral("linBSW"),
               AddLine(tabs->page(pageIndex), form::ElementName("linBSW", 0), 1358, 4100, 1358, 4300,
@@ -76,10 +76,12 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
     hiddenBox("txtSaharOld", {5004, 5232, 2784, 1200}, QColor(0, 128, 0))->setReadOnly(true);
     hiddenBox("txtSpirtOld", {8592, 5232, 2784, 1200}, QColor(255, 0, 0))->setReadOnly(true);
 
-    connect(tabs, &form::TabControl::pointerMoved, this, &RefractometerPage::tabTornik_MouseMove);
+    connect(tabs, &form::TabControl::pointerMoved, this,
+            counted(&RefractometerPage::followPointer));
+    buildScale();
 }
 
-void RefractometerPage::BuildScale() {
+void RefractometerPage::buildScale() {
     for (int i = 1; i < calculators::kTickCount; ++i) {
         for (form::LineArray* ticks : {&linBSG_, &linBSW_}) {
             form::Line* tick = ticks->create(i);
@@ -93,8 +95,7 @@ void RefractometerPage::BuildScale() {
     imgBegun_->raise();  // the slider passes over the ticks
 }
 
-void RefractometerPage::tabTornik_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x,
-                                            float y) {
+void RefractometerPage::followPointer(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
     imgBegun_->setVisible(tabs_->currentIndex() == pageIndex_);
     if (!calculators::InScaleRegion(x, y)) {
         return;

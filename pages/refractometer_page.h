@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QObject>
-
 #include "form/controls.h"
 #include "form/tab_control.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 4: the refractometer. The tab control's pointer moves drive the slider and
-// the three tiles, whatever page is current.
-class RefractometerPage : public QObject {
+// The refractometer. The tab control's pointer moves drive the slider and the
+// three tiles, whatever page is current.
+class RefractometerPage : public PageBinding {
     Q_OBJECT
   public:
     // `pageIndex` is the tab control's page this one is shown on.
     RefractometerPage(form::TabControl* tabs, int pageIndex, const PageContext& context);
 
-    // Adds ticks 1 to 10 of each colour, copied from tick 0 and shown.
-    void BuildScale();
-    void tabTornik_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x,
-                             float y);
+    // The pointer at (x, y) twips over the tab control: the slider and the tiles.
+    void followPointer(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x, float y);
 
   private:
+    // Adds ticks 1 to 10 of each colour, copied from tick 0 and shown.
+    void buildScale();
+
     form::TabControl* tabs_;
     int pageIndex_;
-    const PageContext& context_;
     form::Picture* imgBegun_;
     form::Label* txtBrix_;
     form::Label* txtSahar_;

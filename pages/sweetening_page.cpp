@@ -14,7 +14,7 @@ const QColor kPercentGreen(0, 128, 0);
 
 }  // namespace
 
-SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : context_(context) {
+SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : PageBinding(context) {
     using form::Label;
     using form::TextBox;
     auto* juiceSentence = new Label(
@@ -52,34 +52,18 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : cont
     txtMashVol_->setAccessibleName(QStringLiteral("Получить сусло в количестве … мл"));
     txtMashPerc_->setAccessibleName(QStringLiteral("Сусло с содержанием сахара … %"));
     cmdGoSaharJuice->setAccessibleName(QStringLiteral("Рассчитать"));
-    QWidget::setTabOrder(txtJuiceVol_, txtJuicePerc_);
-    QWidget::setTabOrder(txtJuicePerc_, txtMashVol_);
-    QWidget::setTabOrder(txtMashVol_, txtMashPerc_);
+    binding::TabOrder({txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_});
 
     for (form::TextBox* box : {txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_}) {
         connect(box, &form::TextBox::changed, lblSaharJuice_, &QWidget::hide);
     }
-    connect(cmdGoSaharJuice, &form::PictureButton::activated, this,
-            &SweeteningPage::cmdGoSaharJuice_Click);
-    cmdGoSaharJuice->pressOnReturnIn({txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_});
+    calculateOn(cmdGoSaharJuice, {txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_},
+                &SweeteningPage::recalculate);
 }
 
-void SweeteningPage::cmdGoSaharJuice_Click() {
+void SweeteningPage::recalculate() {
     const calculators::SweeteningTexts texts{
         form::ToUtf8(txtJuiceVol_->text()), form::ToUtf8(txtJuicePerc_->text()),
         form::ToUtf8(txtMashVol_->text()), form::ToUtf8(txtMashPerc_->text())};
-    const calculators::SweeteningOutcome outcome =
-        calculators::Sweeten(texts, context_.separator());
-    switch (outcome.action) {
-        case calculators::SweeteningAction::HideAndBeep:
-            lblSaharJuice_->hide();
-            context_.beep();
-            break;
-        case calculators::SweeteningAction::Keep:
-            break;
-        case calculators::SweeteningAction::Show:
-            lblSaharJuice_->setText(form::FromUtf8(outcome.answer));
-            lblSaharJuice_->show();
-            break;
-    }
+    present(lblSaharJuice_, calculators::SweeteningAnswer(texts, context_.separator()));
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QObject>
-
 #include "form/controls.h"
-#include "form/picture_button.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 5: juice sweetening. An edit hides the answer; the button computes it.
-class SweeteningPage : public QObject {
+// Juice sweetening. An edit hides the answer; a press of the button computes it.
+class SweeteningPage : public PageBinding {
     Q_OBJECT
   public:
     SweeteningPage(QWidget* page, const PageContext& context);
 
-    void cmdGoSaharJuice_Click();
+    void recalculate();
 
   private:
-    const PageContext& context_;
     form::TextBox* txtJuiceVol_;
     form::TextBox* txtJuicePerc_;
     form::TextBox* txtMashVol_;

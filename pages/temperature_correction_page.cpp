@@ -12,7 +12,7 @@ using page_style::kSentenceFont;
 }  // namespace
 
 TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageContext& context)
-    : context_(context) {
+    : PageBinding(context) {
     using form::Label;
     using form::TextBox;
     auto* sentence =
@@ -37,28 +37,25 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     txtGrad_->setAccessibleName(QStringLiteral("Показания ареометра - … °"));
     txtTemp_->setAccessibleName(QStringLiteral("Температура - … °С"));
     cmdGoooo->setAccessibleName(QStringLiteral("Рассчитать"));
-    QWidget::setTabOrder(txtTemp_, txtGrad_);
+    binding::TabOrder({txtTemp_, txtGrad_});
 
     txtGrad_->setText(QStringLiteral("97"));
     txtTemp_->setText(QStringLiteral("20"));
-    connect(txtGrad_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
-    connect(txtTemp_, &form::TextBox::changed, this, &TemperatureCorrectionPage::Correction);
-    connect(cmdGoooo, &form::PictureButton::activated, this,
-            &TemperatureCorrectionPage::Correction);
-    cmdGoooo->pressOnReturnIn({txtGrad_, txtTemp_});
+    recalculateOn({txtGrad_, txtTemp_}, cmdGoooo, &TemperatureCorrectionPage::recalculate);
 }
 
-void TemperatureCorrectionPage::Correction() {
+void TemperatureCorrectionPage::recalculate() {
     const std::string strength = form::ToUtf8(txtGrad_->text());
     const std::string temperature = form::ToUtf8(txtTemp_->text());
-    const std::string caption =
-        calculators::Correction(strength, temperature, context_.separator());
-    lblCorrection_->setText(form::FromUtf8(caption));
-    lblCorrection_->setNote(caption.empty() ? QString()
-                                            : form::FromUtf8(calculators::CorrectionExactFigure(
-                                                  strength, temperature, context_.separator())));
+    const calculators::Answer<> answer =
+        calculators::CorrectionAnswer(strength, temperature, context_.separator());
+    present(lblCorrection_, answer);
+    const bool shown = !answer.text.empty();
+    lblCorrection_->setNote(shown ? form::FromUtf8(calculators::CorrectionExactFigure(
+                                        strength, temperature, context_.separator()))
+                                  : QString());
     page_style::ShowNote(lblCorrectionNote_,
-                         caption.empty() ? QString()
-                                         : form::FromUtf8(calculators::CorrectionExactNote(
-                                               strength, temperature, context_.separator())));
+                         shown ? form::FromUtf8(calculators::CorrectionExactNote(
+                                     strength, temperature, context_.separator()))
+                               : QString());
 }

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QObject>
-
 #include "form/controls.h"
-#include "form/picture_button.h"
-#include "pages/page_context.h"
+#include "pages/page_binding.h"
 
-// Page 3: temperature correction of a hydrometer reading. Every change of a box
-// and a click run Correction.
-class TemperatureCorrectionPage : public QObject {
+// Temperature correction of a hydrometer reading. Every change of a box and a
+// press of the button recalculate.
+class TemperatureCorrectionPage : public PageBinding {
     Q_OBJECT
   public:
     TemperatureCorrectionPage(QWidget* page, const PageContext& context);
 
-    void Correction();
+    void recalculate();
 
   private:
-    const PageContext& context_;
     form::TextBox* txtGrad_;
     form::TextBox* txtTemp_;
     form::Label* lblCorrection_;

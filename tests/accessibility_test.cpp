@@ -8,7 +8,10 @@
 #include "form/controls.h"
 #include "form/picture_button.h"
 #include "form/tab_control.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -71,24 +74,21 @@ QPalette DarkDesktopPalette() {
     return dark;
 }
 
-// Each page's keyboard order, as the rows of a table; the refractometer page
-// has no stop of its own.
-void AddPageOrders(bool withRefractometer) {
+// Each page's keyboard order, as the rows of a table; a page may have no stop
+// of its own, as the refractometer's.
+void AddPageOrders(bool withPagesWithoutStops) {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("dilution") << 0 << QStringList{"txtMlS", "txtDegrS", "txtDegrR"};
-    QTest::newRow("bottling") << 1 << QStringList{"txtBefore", "txtAfter"};
-    QTest::newRow("yield") << 2 << QStringList{"txtVolMash", "txtDegrSuc"};
-    QTest::newRow("correction") << 3 << QStringList{"txtTemp", "txtGrad"};
-    if (withRefractometer) {
-        QTest::newRow("refractometer") << 4 << QStringList{};
+    const std::vector<PageUnderTest>& pages = PagesUnderTest();
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        QStringList order;
+        for (const char* control : pages[page].keyboardOrder) {
+            order << QString::fromLatin1(control);
+        }
+        if (withPagesWithoutStops || !order.isEmpty()) {
+            QTest::newRow(pages[page].key) << int(page) << order;
+        }
     }
-    QTest::newRow("sweetening") << 5
-                                << QStringList{"txtJuiceVol", "txtJuicePerc", "txtMashVol",
-                                               "txtMashPerc"};
-    QTest::newRow("regulator") << 6
-                               << QStringList{"txtPower", "txtVolt", "txtPowerNeed",
-                                              "scrPowerNeed"};
 }
 
 }  // namespace
@@ -100,20 +100,13 @@ class AccessibilityTest : public QObject {
     void boxesCarryTheirSentencesAsNames_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
-        QTest::newRow("txtMlS") << "txtMlS"
-                                << "Имеется … мл спирта";
-        QTest::newRow("txtDegrR") << "txtDegrR"
-                                  << "Разводим до крепости … °";
-        QTest::newRow("txtAfter") << "txtAfter"
-                                  << "Разводим до … °";
-        QTest::newRow("txtVolMash") << "txtVolMash"
-                                    << "Имеется … л браги";
-        QTest::newRow("txtTemp") << "txtTemp"
-                                 << "Температура - … °С";
-        QTest::newRow("txtMashPerc") << "txtMashPerc"
-                                     << "Сусло с содержанием сахара … %";
-        QTest::newRow("txtPowerNeed") << "txtPowerNeed"
-                                      << "Требуемая мощность … ватт";
+        QTest::newRow("txtMlS") << u"txtMlS"_s << u"Имеется … мл спирта"_s;
+        QTest::newRow("txtDegrR") << u"txtDegrR"_s << u"Разводим до крепости … °"_s;
+        QTest::newRow("txtAfter") << u"txtAfter"_s << u"Разводим до … °"_s;
+        QTest::newRow("txtVolMash") << u"txtVolMash"_s << u"Имеется … л браги"_s;
+        QTest::newRow("txtTemp") << u"txtTemp"_s << u"Температура - … °С"_s;
+        QTest::newRow("txtMashPerc") << u"txtMashPerc"_s << u"Сусло с содержанием сахара … %"_s;
+        QTest::newRow("txtPowerNeed") << u"txtPowerNeed"_s << u"Требуемая мощность … ватт"_s;
     }
 
     void boxesCarryTheirSentencesAsNames() {
@@ -243,8 +236,8 @@ class AccessibilityTest : public QObject {
         f.openPage(2);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.window->tabs());
         QCOMPARE(list->role(), QAccessible::PageTabList);
-        QCOMPARE(list->childCount(), 7);
-        for (int i = 0; i < 7; ++i) {
+        QCOMPARE(list->childCount(), int(PagesUnderTest().size()));
+        for (int i = 0; i < int(PagesUnderTest().size()); ++i) {
             QAccessibleInterface* tab = list->child(i);
             QCOMPARE(tab->role(), QAccessible::PageTab);
             QCOMPARE(tab->text(QAccessible::Name), f.window->tabs()->header(i)->text());
@@ -265,22 +258,26 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("button");
-        QTest::newRow("dilution") << 0 << "txtDegrR"
-                                  << "cmdGo";
-        QTest::newRow("bottling") << 1 << "txtBefore"
-                                  << "cmdGoo";
-        QTest::newRow("yield") << 2 << "txtDegrSuc"
-                               << "cmdGooo";
-        QTest::newRow("correction") << 3 << "txtTemp"
-                                    << "cmdGoooo";
-        QTest::newRow("sweetening") << 5 << "txtMashPerc"
-                                    << "cmdGoSaharJuice";
+        QTest::addColumn<int>("beeps");  // after three presses
+        const std::vector<PageUnderTest>& pages = PagesUnderTest();
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (pages[page].calculate) {
+                // Bottling beeps after every full table, from a key or the bus
+                // alike; sweetening beeps for its empty boxes.
+                const QString key = QString::fromLatin1(pages[page].key);
+                const int beeps = key == u"bottling" || key == u"sweetening" ? 3 : 0;
+                QTest::newRow(pages[page].key)
+                    << int(page) << QString::fromLatin1(pages[page].boxes.back().name)
+                    << QString::fromLatin1(pages[page].calculate) << beeps;
+            }
+        }
     }
 
     void returnAndPressDoWhatAClickDoes() {
         QFETCH(int, page);
         QFETCH(QString, box);
         QFETCH(QString, button);
+        QFETCH(int, beeps);
         WindowFixture f;
         f.openPage(page);
         auto* picture = f.find<form::PictureButton>(button.toLatin1().constData());
@@ -299,9 +296,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(runs.count(), 3);
         QCOMPARE(QPointF(picture->left(), picture->top()), place);
         QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
-        // Bottling beeps after every full table, from a key or the bus alike;
-        // sweetening beeps for its empty boxes.
-        QCOMPARE(f.beeps, page == 1 || page == 5 ? 3 : 0);
+        QCOMPARE(f.beeps, beeps);
     }
 
     void returnDoesNothingWhereThereIsNoButton() {
@@ -344,10 +339,10 @@ class AccessibilityTest : public QObject {
             f.openPage(1);
             f.typeOver("txtAfter", "40");
             f.openPage(5);
-            for (int page = 0; page < 7; ++page) {
+            for (int page = 0; page < int(PagesUnderTest().size()); ++page) {
                 f.window->tabs()->setCurrentIndex(page);
                 const QImage shot = f.window->grab().toImage();
-                for (int i = 0; i < 7; ++i) {
+                for (int i = 0; i < int(PagesUnderTest().size()); ++i) {
                     form::TabHeader* header = f.window->tabs()->header(i);
                     const QRect area(header->mapTo(f.window.get(), QPoint(0, 0)), header->size());
                     const double contrast = WritingContrast(shot, area.adjusted(4, 3, -4, -3));

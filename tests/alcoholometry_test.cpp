@@ -92,3 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal::NotADilution}));
 
 }  // namespace
+
+// The edges of the formula's range are inside it: pure spirit and water, and
+// the coldest and the warmest temperature the tables hold.
+struct EdgeCase {
+    const char* name;
+    Figure (*compute)();
+    double expected;
+    double tolerance;
+};
+
+class AtTheEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(AtTheEdges, GiveAFigure) {
+    const Figure figure = GetParam().compute();
+    ASSERT_TRUE(figure.ok()) << GetParam().name;
+    EXPECT_NEAR(figure.value, GetParam().expected, GetParam().tolerance) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Range, AtTheEdges,
+    ::testing::Values(
+        EdgeCase{"pure spirit read at 20 °C", [] { return TrueStrength(100, 20); }, 100, 1e-6},
+        EdgeCase{"water read at 20 °C", [] { return TrueStrength(0, 20); }, 0, 1e-6},
+        EdgeCase{"pure spirit by mass", [] { return MassFraction(100); }, 1, 1e-9},
+        EdgeCase{"water by mass", [] { return MassFraction(0); }, 0, 1e-9},
+        EdgeCase{"pure spirit by volume", [] { return PercentByVolume(1); }, 100, 1e-9},
+        EdgeCase{"pure spirit's density", [] { return DensityAt20(100); }, 789.24, 0.01},
+        EdgeCase{"water's density", [] { return DensityAt20(0); }, 998.20, 0.01},
+        EdgeCase{"reading at -20 °C", [] { return TrueStrength(40, -20); }, 55.2, 0.5},
+        EdgeCase{"reading at +40 °C", [] { return TrueStrength(40, 40); }, 31.9, 0.5},
+        EdgeCase{"pure spirit at -20 °C", [] { return Density(1, -20); }, 823.3, 1.0},
+        EdgeCase{"water at +40 °C", [] { return Density(0, 40); }, 992.2, 0.5}));

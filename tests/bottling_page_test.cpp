@@ -3,6 +3,8 @@
 #include "calculators/bottling.h"
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Line(std::size_t row, int spirit, int water) {
@@ -53,20 +55,16 @@ class BottlingPageTest : public QObject {
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("first");  // the 100 ml line, or empty for an empty table
         QTest::addColumn<QString>("last");   // the 2500 ml line
-        QTest::newRow("40-to-20") << "40"
-                                  << "20" << Line(0, 50, 50) << Line(12, 1250, 1250);
-        QTest::newRow("emptied-bottling-box") << "96"
-                                              << "" << Line(0, 0, 100) << Line(12, 0, 2500);
-        QTest::newRow("negative-bottling") << "96"
-                                           << "-5" << Line(0, -5, 105) << Line(12, -130, 2630);
-        QTest::newRow("equal") << "40"
-                               << "40" << QString() << QString();
-        QTest::newRow("reversed") << "40"
-                                  << "96" << QString() << QString();
-        QTest::newRow("emptied-spirit-box") << ""
-                                            << "40" << QString() << QString();
-        QTest::newRow("zero-spirit-negative-bottling") << "0"
-                                                       << "-5" << QString() << QString();
+        QTest::newRow("40-to-20") << u"40"_s << u"20"_s << Line(0, 50, 50) << Line(12, 1250, 1250);
+        QTest::newRow("emptied-bottling-box")
+            << u"96"_s << u""_s << Line(0, 0, 100) << Line(12, 0, 2500);
+        QTest::newRow("negative-bottling")
+            << u"96"_s << u"-5"_s << Line(0, -5, 105) << Line(12, -130, 2630);
+        QTest::newRow("equal") << u"40"_s << u"40"_s << QString() << QString();
+        QTest::newRow("reversed") << u"40"_s << u"96"_s << QString() << QString();
+        QTest::newRow("emptied-spirit-box") << u""_s << u"40"_s << QString() << QString();
+        QTest::newRow("zero-spirit-negative-bottling")
+            << u"0"_s << u"-5"_s << QString() << QString();
     }
 
     void typedStrengths() {

@@ -15,9 +15,9 @@ TEST(Bottling, FullTableFor96To40) {
         {"42", "58"},   {"105", "145"},  {"138", "192"},  {"209", "291"}, {"250", "350"},
         {"271", "379"}, {"292", "408"},  {"313", "437"},  {"334", "466"}, {"417", "583"},
         {"521", "729"}, {"730", "1020"}, {"1042", "1458"}};
-    const BottlingOutcome out = Butyl("96", "40", ",");
+    const Answer<BottleLines> out = BottlingTable("96", "40", ",");
     for (std::size_t row = 0; row < kBottleCount; ++row) {
-        EXPECT_EQ(out.lines[row], Line(row, expected[row][0], expected[row][1])) << row;
+        EXPECT_EQ(out.text[row], Line(row, expected[row][0], expected[row][1])) << row;
     }
     EXPECT_TRUE(out.beep);
 }
@@ -35,9 +35,9 @@ class BottlingFills : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(BottlingFills, FirstAndLastLines) {
     const TableCase& c = GetParam();
-    const BottlingOutcome out = Butyl(c.before, c.after, ",");
-    EXPECT_EQ(out.lines.front(), Line(0, c.firstSpirit, c.firstWater));
-    EXPECT_EQ(out.lines.back(), Line(kBottleCount - 1, c.lastSpirit, c.lastWater));
+    const Answer<BottleLines> out = BottlingTable(c.before, c.after, ",");
+    EXPECT_EQ(out.text.front(), Line(0, c.firstSpirit, c.firstWater));
+    EXPECT_EQ(out.text.back(), Line(kBottleCount - 1, c.lastSpirit, c.lastWater));
     EXPECT_TRUE(out.beep);
 }
 
@@ -53,8 +53,8 @@ TEST(Bottling, AllLinesOffAndNoBeep) {
         {"40", "40"}, {"40", "96"}, {"", "40"}, {"0", "-5"},  // the last divides by zero
     };
     for (const auto& [before, after] : cases) {
-        const BottlingOutcome out = Butyl(before, after, ",");
-        for (const auto& line : out.lines) {
+        const Answer<BottleLines> out = BottlingTable(before, after, ",");
+        for (const auto& line : out.text) {
             EXPECT_EQ(line, "") << before << " -> " << after;
         }
         EXPECT_FALSE(out.beep) << before << " -> " << after;

@@ -2,6 +2,8 @@
 
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Sentence(int drink, const QString& target, int water) {
@@ -37,26 +39,16 @@ class DilutionPageTest : public QObject {
         QTest::addColumn<QString>("spirit");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("comma-half-to-even") << ","
-                                            << "10,5"
-                                            << "96"
-                                            << "40" << Sentence(25, "40", 14);
-        QTest::newRow("point-half-to-even") << "."
-                                            << "10.5"
-                                            << "96"
-                                            << "40" << Sentence(25, "40", 14);
-        QTest::newRow("target-text-as-typed") << ","
-                                              << "1000"
-                                              << "96"
-                                              << "40,5" << Sentence(2370, "40,5", 1370);
-        QTest::newRow("100-of-96-to-45") << ","
-                                         << "100"
-                                         << "96"
-                                         << "45" << Sentence(213, "45", 113);
-        QTest::newRow("negative-target") << ","
-                                         << "10"
-                                         << "96"
-                                         << "-5" << Sentence(-192, "-5", -202);
+        QTest::newRow("comma-half-to-even")
+            << u","_s << u"10,5"_s << u"96"_s << u"40"_s << Sentence(25, "40", 14);
+        QTest::newRow("point-half-to-even")
+            << u"."_s << u"10.5"_s << u"96"_s << u"40"_s << Sentence(25, "40", 14);
+        QTest::newRow("target-text-as-typed")
+            << u","_s << u"1000"_s << u"96"_s << u"40,5"_s << Sentence(2370, "40,5", 1370);
+        QTest::newRow("100-of-96-to-45")
+            << u","_s << u"100"_s << u"96"_s << u"45"_s << Sentence(213, "45", 113);
+        QTest::newRow("negative-target")
+            << u","_s << u"10"_s << u"96"_s << u"-5"_s << Sentence(-192, "-5", -202);
     }
 
     void typedInputs() {
@@ -77,18 +69,12 @@ class DilutionPageTest : public QObject {
     void answerHides_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("equal-strengths") << "txtDegrR"
-                                         << "96";
-        QTest::newRow("target-above") << "txtDegrR"
-                                      << "97";
-        QTest::newRow("emptied-volume") << "txtMlS"
-                                        << "";
-        QTest::newRow("emptied-strength") << "txtDegrS"
-                                          << "";
-        QTest::newRow("letters") << "txtDegrS"
-                                 << "9x";
-        QTest::newRow("point-under-comma") << "txtMlS"
-                                           << "1.5";
+        QTest::newRow("equal-strengths") << u"txtDegrR"_s << u"96"_s;
+        QTest::newRow("target-above") << u"txtDegrR"_s << u"97"_s;
+        QTest::newRow("emptied-volume") << u"txtMlS"_s << u""_s;
+        QTest::newRow("emptied-strength") << u"txtDegrS"_s << u""_s;
+        QTest::newRow("letters") << u"txtDegrS"_s << u"9x"_s;
+        QTest::newRow("point-under-comma") << u"txtMlS"_s << u"1.5"_s;
     }
 
     void answerHides() {

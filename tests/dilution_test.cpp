@@ -18,12 +18,12 @@ class DilutionShows : public ::testing::TestWithParam<ShownCase> {};
 TEST_P(DilutionShows, DrinkAndWater) {
     const ShownCase& c = GetParam();
     DilutionFields fields;
-    const DilutionOutcome out = Calc(c.texts, c.separator, fields);
+    const Answer<> out = DilutionAnswer(c.texts, c.separator, fields);
     ASSERT_EQ(out.change, AnswerChange::Show);
     EXPECT_EQ(fields.drinkMl, c.drink);
     EXPECT_EQ(fields.waterMl, c.water);
-    EXPECT_EQ(out.sentence, "Выход - " + std::to_string(c.drink) + " мл " + c.texts.targetStrength +
-                                "° напитка (добавить " + std::to_string(c.water) + " мл воды)");
+    EXPECT_EQ(out.text, "Выход - " + std::to_string(c.drink) + " мл " + c.texts.targetStrength +
+                            "° напитка (добавить " + std::to_string(c.water) + " мл воды)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +47,7 @@ TEST(Dilution, HidesWhenTheTargetIsNotBelowOrABoxHoldsNoNumber) {
     };
     for (const auto& texts : cases) {
         DilutionFields fields;
-        EXPECT_EQ(Calc(texts, ",", fields).change, AnswerChange::Hide)
+        EXPECT_EQ(DilutionAnswer(texts, ",", fields).change, AnswerChange::Hide)
             << texts.spiritMl << '|' << texts.spiritStrength << '|' << texts.targetStrength;
     }
 }
@@ -62,7 +62,8 @@ TEST(Dilution, KeepsTheAnswerOnDivisionByZeroAndSixteenBitOverflow) {
     };
     for (const auto& texts : cases) {
         DilutionFields fields{123, 45};
-        EXPECT_EQ(Calc(texts, ",", fields).change, AnswerChange::Keep) << texts.targetStrength;
+        EXPECT_EQ(DilutionAnswer(texts, ",", fields).change, AnswerChange::Keep)
+            << texts.targetStrength;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a mouse user sees on hovering a label, and what a screen reader reads.
@@ -62,31 +64,19 @@ class ExactFigureTooltipsTest : public QObject {
         QTest::addColumn<QString>("strength");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("40-at-10") << ","
-                                  << "40"
-                                  << "10" << QStringLiteral("Точно (OIML): 44,0 % при 20 °C");
-        QTest::newRow("40-at-30-point") << "."
-                                        << "40"
-                                        << "30" << QStringLiteral("Точно (OIML): 36.0 % при 20 °C");
+        QTest::newRow("40-at-10") << u","_s << u"40"_s << u"10"_s
+                                  << QStringLiteral("Точно (OIML): 44,0 % при 20 °C");
+        QTest::newRow("40-at-30-point")
+            << u"."_s << u"40"_s << u"30"_s << QStringLiteral("Точно (OIML): 36.0 % при 20 °C");
         QTest::newRow("warning-keeps-the-figure")
-            << ","
-            << "96"
-            << "10" << QStringLiteral("Точно (OIML): 98,0 % при 20 °C");
+            << u","_s << u"96"_s << u"10"_s << QStringLiteral("Точно (OIML): 98,0 % при 20 °C");
         QTest::newRow("beyond-the-tables")
-            << ","
-            << "40"
-            << "300"
+            << u","_s << u"40"_s << u"300"_s
             << QStringLiteral(
                    "Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)");
-        QTest::newRow("negative-strength") << ","
-                                           << "-5"
-                                           << "20" << kOutOfTables;
-        QTest::newRow("emptied-temperature") << ","
-                                             << "40"
-                                             << "" << QString();
-        QTest::newRow("point-under-comma") << ","
-                                           << "40"
-                                           << "1.5" << QString();
+        QTest::newRow("negative-strength") << u","_s << u"-5"_s << u"20"_s << kOutOfTables;
+        QTest::newRow("emptied-temperature") << u","_s << u"40"_s << u""_s << QString();
+        QTest::newRow("point-under-comma") << u","_s << u"40"_s << u"1.5"_s << QString();
     }
 
     void correction() {

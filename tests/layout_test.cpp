@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 namespace {
@@ -60,51 +61,16 @@ class LayoutTest : public QObject {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("sample");  // the number it hides, or empty for a run of blanks
         QTest::addColumn<int>("occurrence");  // which sample or which run of blanks
-        QTest::newRow("txtMlS") << 0 << "txtMlS"
-                                << "lblSource"
-                                << "3000" << 0;
-        QTest::newRow("txtDegrS") << 0 << "txtDegrS"
-                                  << "lblSource"
-                                  << "99" << 0;
-        QTest::newRow("txtDegrR") << 0 << "txtDegrR"
-                                  << "lblResult"
-                                  << "99" << 0;
-        QTest::newRow("txtBefore") << 1 << "txtBefore"
-                                   << "lblConditions"
-                                   << "99" << 0;
-        QTest::newRow("txtAfter") << 1 << "txtAfter"
-                                  << "lblConditions"
-                                  << "99" << 1;
-        QTest::newRow("txtVolMash") << 2 << "txtVolMash"
-                                    << "Label3"
-                                    << "3000" << 0;
-        QTest::newRow("txtDegrSuc") << 2 << "txtDegrSuc"
-                                    << "Label3"
-                                    << "40" << 0;
-        QTest::newRow("txtGrad") << 3 << "txtGrad"
-                                 << "Label1_0"
-                                 << "" << 0;
-        QTest::newRow("txtTemp") << 3 << "txtTemp"
-                                 << "Label1_0"
-                                 << "" << 1;
-        QTest::newRow("txtJuiceVol") << 5 << "txtJuiceVol"
-                                     << "Label1_2"
-                                     << "" << 0;
-        QTest::newRow("txtJuicePerc") << 5 << "txtJuicePerc"
-                                      << "Label1_2"
-                                      << "" << 2;
-        QTest::newRow("txtMashVol") << 5 << "txtMashVol"
-                                    << "Label1_5"
-                                    << "" << 0;
-        QTest::newRow("txtMashPerc") << 5 << "txtMashPerc"
-                                     << "Label1_5"
-                                     << "" << 2;
-        QTest::newRow("txtPower") << 6 << "txtPower"
-                                  << "Label1_1"
-                                  << "" << 0;
-        QTest::newRow("txtPowerNeed") << 6 << "txtPowerNeed"
-                                      << "Label1_3"
-                                      << "" << 0;
+        const std::vector<PageUnderTest>& pages = PagesUnderTest();
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            for (const BoxUnderTest& box : pages[page].boxes) {
+                if (box.sentence) {
+                    QTest::newRow(box.name) << int(page) << QString::fromLatin1(box.name)
+                                            << QString::fromLatin1(box.sentence)
+                                            << QString::fromLatin1(box.sample) << box.occurrence;
+                }
+            }
+        }
     }
 
     void boxesSitInTheirSentences() {
@@ -149,6 +115,87 @@ class LayoutTest : public QObject {
                                 .arg(place.right() + 1)
                                 .arg(free.left)
                                 .arg(free.right)));
+    }
+
+    // The window's and the pages' fonts and colours as laid out. A control is
+    // named by its object name, a tab header as "header N".
+    void fontsAndColoursFollowTheLayout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("family");  // empty: no font of its own to check
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        const auto text = int(QPalette::WindowText);
+        const auto typed = int(QPalette::Text);
+        const auto base = int(QPalette::Base);
+        const auto back = int(QPalette::Window);
+        const auto button = int(QPalette::ButtonText);
+        const auto row = [](const char* tag, const char* control, const char* family, double points,
+                            bool bold, int role, QColor colour) {
+            QTest::newRow(tag) << QString::fromLatin1(control) << QString::fromLatin1(family)
+                               << points << bold << role << colour;
+        };
+        row("window", "frmTornik", "", 0, false, back, QColor(224, 224, 224));
+        row("tab control", "tabTornik", "", 0, false, back, QColor(240, 240, 240));
+        row("first header", "header 0", "Arial CYR", 7.8, false, button, Qt::black);
+        row("last header", "header 6", "Arial CYR", 7.8, false, button, Qt::black);
+        row("lblSource", "lblSource", "Arial", 12, true, text, Qt::black);
+        row("txtMlS", "txtMlS", "Arial", 12, true, typed, QColor(0, 0, 192));
+        row("txtMlS base", "txtMlS", "", 0, false, base, Qt::white);
+        row("txtDegrR", "txtDegrR", "Arial", 12, true, typed, QColor(0, 64, 0));
+        row("lblProcess", "lblProcess", "Arial", 16.2, true, text, QColor(128, 0, 0));
+        row("txtAfter", "txtAfter", "Arial", 12, true, typed, QColor(0, 128, 0));
+        row("lbl100", "lbl100", "Arial", 10.2, true, text, QColor(64, 0, 0));
+        row("lbl250", "lbl250", "Arial", 10.2, true, text, QColor(128, 64, 0));
+        row("lbl330", "lbl330", "Arial", 10.2, true, text, QColor(64, 64, 64));
+        row("lbl500", "lbl500", "Arial", 10.2, true, text, QColor(0, 64, 0));
+        row("lbl600", "lbl600", "Arial", 10.2, true, text, QColor(0, 0, 64));
+        row("lbl650", "lbl650", "Arial", 10.2, true, text, QColor(64, 0, 0));
+        row("lbl700", "lbl700", "Arial", 10.2, true, text, QColor(0, 0, 0));
+        row("lbl750", "lbl750", "Arial", 10.2, true, text, QColor(64, 0, 64));
+        row("lbl800", "lbl800", "Arial", 10.2, true, text, QColor(64, 64, 0));
+        row("lbl1000", "lbl1000", "Arial", 10.2, true, text, QColor(0, 64, 64));
+        row("lbl1250", "lbl1250", "Arial", 10.2, true, text, QColor(128, 64, 64));
+        row("lbl1750", "lbl1750", "Arial", 10.2, true, text, QColor(64, 64, 64));
+        row("lbl2500", "lbl2500", "Arial", 10.2, true, text, QColor(192, 0, 0));
+        row("lblACFruit", "lblACFruit", "Arial", 16.2, true, text, QColor(128, 0, 0));
+        row("txtDegrSuc", "txtDegrSuc", "Arial", 12, true, typed, QColor(0, 64, 0));
+        row("txtTemp", "txtTemp", "Arial", 12, true, typed, QColor(128, 0, 0));
+        row("lblCorrection", "lblCorrection", "Arial", 16.2, true, text, QColor(128, 0, 0));
+        row("LabelUP_1", "LabelUP_1", "Times New Roman", 16.2, true, text, Qt::black);
+        row("txtBrix", "txtBrix", "Times New Roman", 48, true, text, QColor(0, 0, 192));
+        row("txtSahar", "txtSahar", "Times New Roman", 48, true, text, QColor(0, 64, 0));
+        row("txtSpirt", "txtSpirt", "Times New Roman", 48, true, text, QColor(192, 0, 0));
+        row("lblBrix", "lblBrix", "Arial", 6.7, false, text, Qt::black);
+        row("txtJuicePerc", "txtJuicePerc", "Arial", 12, true, typed, QColor(0, 128, 0));
+        row("txtJuicePerc base", "txtJuicePerc", "", 0, false, base, QColor(224, 224, 224));
+        row("lblSaharJuice", "lblSaharJuice", "Arial", 22.2, true, text, QColor(192, 0, 0));
+        row("txtPowerNeed", "txtPowerNeed", "Arial", 12, true, typed, QColor(192, 0, 0));
+        row("txtVolt", "txtVolt", "Arial", 72, true, typed, QColor(0, 128, 0));
+    }
+
+    void fontsAndColoursFollowTheLayout() {
+        QFETCH(QString, control);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        WindowFixture f;
+        f.openPage(0);
+        QWidget* widget = f.window.get();
+        if (control.startsWith(u"header ")) {
+            widget = f.window->tabs()->header(control.mid(7).toInt());
+        } else if (control != widget->objectName()) {
+            widget = f.find(control.toLatin1().constData());
+        }
+        if (!family.isEmpty()) {
+            QCOMPARE(widget->font().family(), family);
+            QCOMPARE(widget->font().pointSizeF(), points);
+            QCOMPARE(widget->font().bold(), bold);
+        }
+        QCOMPARE(widget->palette().color(QPalette::ColorRole(role)), colour);
     }
 };
 

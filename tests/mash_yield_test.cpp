@@ -23,7 +23,8 @@ class MashYield : public ::testing::TestWithParam<YieldCase> {};
 
 TEST_P(MashYield, Sentence) {
     const YieldCase& c = GetParam();
-    EXPECT_EQ(ACFruit(c.volume, c.sugar, c.separator), Sentence(c.maximal, c.satisfactory));
+    EXPECT_EQ(MashYieldAnswer(c.volume, c.sugar, c.separator).text,
+              Sentence(c.maximal, c.satisfactory));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +44,7 @@ TEST(MashYield, EmptyWhenABoxHoldsNoNumberOrTheProductOverflows) {
                                  {"10", "12.5"},
                                  {"9999", "1e306"},
                                  {"10", "1e999"}}) {
-        EXPECT_EQ(ACFruit(volume, sugar, ","), "") << volume << " / " << sugar;
+        EXPECT_EQ(MashYieldAnswer(volume, sugar, ",").text, "") << volume << " / " << sugar;
     }
 }
 

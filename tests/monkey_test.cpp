@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
+#include <vector>
 
 #include "calculators/bottling.h"
 #include "calculators/dilution.h"
@@ -22,24 +24,27 @@
 #include "calculators/temperature_correction.h"
 #include "form/controls.h"
 #include "form/picture_button.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 namespace {
 
 unsigned gSeed = 20261212;
+// The pages whose checks follow their own events.
+constexpr int kRefractometer = 4;
 int gEvents = 3000;
 
-const std::array<std::vector<const char*>, 7> kBoxes{{
-    {"txtMlS", "txtDegrS", "txtDegrR"},
-    {"txtBefore", "txtAfter"},
-    {"txtVolMash", "txtDegrSuc"},
-    {"txtGrad", "txtTemp"},
-    {},
-    {"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"},
-    {"txtPower", "txtPowerNeed", "txtVolt"},
-}};
-const char* const kButtons[7] = {"cmdGo", "cmdGoo",          "cmdGooo", "cmdGoooo",
-                                 nullptr, "cmdGoSaharJuice", nullptr};
+int PageCount() {
+    return int(PagesUnderTest().size());
+}
+
+const std::vector<BoxUnderTest>& BoxesOf(int page) {
+    return PagesUnderTest()[std::size_t(page)].boxes;
+}
+
+const char* ButtonOf(int page) {
+    return PagesUnderTest()[std::size_t(page)].calculate;
+}
 const QStringList kPastes{"1e999", "1e-999", "-0",    "   ",   "-",
                           "+",     "12abc",  "1,5.5", "1.5,5", "99999999999999999999",
                           "1e308", "-1e308", "0",     "2950",  "1475",
@@ -78,6 +83,8 @@ class MonkeyTest : public QObject {
     int beepsSeen_ = 0;  // beeps accounted for by the checks so far
     QMap<QString, QPointF> pictureHome_;
     QStringList failures_;
+    std::vector<int> expectedRuns_;  // per page: the runs the events so far should make
+    std::vector<int> actualRuns_;    // per page: the runs the page reported
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(rng_); }
     QString T(const char* box) const { return f_->text(box); }
@@ -114,11 +121,11 @@ class MonkeyTest : public QObject {
     void AfterDilution() {
         View now = Look();
         calculators::DilutionFields scratch;
-        const auto out =
-            calculators::Calc({U(T("txtMlS")), U(T("txtDegrS")), U(T("txtDegrR"))}, Sep(), scratch);
+        const auto out = calculators::DilutionAnswer(
+            {U(T("txtMlS")), U(T("txtDegrS")), U(T("txtDegrR"))}, Sep(), scratch);
         switch (out.change) {
             case calculators::AnswerChange::Show:
-                Expect(now.processShown && now.process == QString::fromStdString(out.sentence),
+                Expect(now.processShown && now.process == QString::fromStdString(out.text),
                        "dilution shows another sentence");
                 break;
             case calculators::AnswerChange::Hide:
@@ -134,9 +141,9 @@ class MonkeyTest : public QObject {
     }
 
     void AfterBottling() {
-        const auto out = calculators::Butyl(U(T("txtBefore")), U(T("txtAfter")), Sep());
+        const auto out = calculators::BottlingTable(U(T("txtBefore")), U(T("txtAfter")), Sep());
         QStringList lines;
-        for (const auto& line : out.lines) {
+        for (const auto& line : out.text) {
             lines << QString::fromStdString(line);
         }
         const View now = Look();
@@ -148,21 +155,24 @@ class MonkeyTest : public QObject {
 
     void AfterYield() {
         seen_.yield = Look().yield;
-        Expect(seen_.yield == QString::fromStdString(calculators::ACFruit(
-                                  U(T("txtVolMash")), U(T("txtDegrSuc")), Sep())),
-               "yield sentence differs from the routine");
+        Expect(
+            seen_.yield == QString::fromStdString(calculators::MashYieldAnswer(
+                                                      U(T("txtVolMash")), U(T("txtDegrSuc")), Sep())
+                                                      .text),
+            "yield sentence differs from the routine");
     }
 
     void AfterCorrection() {
         seen_.correction = Look().correction;
-        Expect(seen_.correction == QString::fromStdString(calculators::Correction(
-                                       U(T("txtGrad")), U(T("txtTemp")), Sep())),
+        Expect(seen_.correction ==
+                   QString::fromStdString(
+                       calculators::CorrectionAnswer(U(T("txtGrad")), U(T("txtTemp")), Sep()).text),
                "correction sentence differs from the routine");
     }
 
     void AfterPointerMove(float x, float y) {
         const View now = Look();
-        Expect(now.sliderHidden == (f_->window->tabs()->currentIndex() != 4),
+        Expect(now.sliderHidden == (f_->window->tabs()->currentIndex() != kRefractometer),
                "slider visibility does not follow the page");
         if (calculators::InScaleRegion(x, y)) {
             const auto r = calculators::ReadScale(x, Sep()).value();
@@ -187,20 +197,20 @@ class MonkeyTest : public QObject {
 
     void AfterJuiceClick() {
         const View now = Look();
-        const auto out = calculators::Sweeten(
+        const auto out = calculators::SweeteningAnswer(
             {U(T("txtJuiceVol")), U(T("txtJuicePerc")), U(T("txtMashVol")), U(T("txtMashPerc"))},
             Sep());
-        switch (out.action) {
-            case calculators::SweeteningAction::HideAndBeep:
+        beepsSeen_ += out.beep ? 1 : 0;
+        switch (out.change) {
+            case calculators::AnswerChange::Hide:
                 Expect(!now.juiceShown, "refused sweetening left an answer");
-                ++beepsSeen_;
                 break;
-            case calculators::SweeteningAction::Keep:
+            case calculators::AnswerChange::Keep:
                 Expect(now.juiceShown == seen_.juiceShown && now.juice == seen_.juice,
                        "sweetening changed on less sugar or volume");
                 break;
-            case calculators::SweeteningAction::Show:
-                Expect(now.juiceShown && now.juice == QString::fromStdString(out.answer),
+            case calculators::AnswerChange::Show:
+                Expect(now.juiceShown && now.juice == QString::fromStdString(out.text),
                        "sweetening answer differs from the routine");
                 break;
         }
@@ -211,9 +221,9 @@ class MonkeyTest : public QObject {
 
     void AfterWantedPower() {
         const View now = Look();
-        if (const auto r =
-                calculators::RegulatorReading(U(T("txtPower")), U(T("txtPowerNeed")), Sep())) {
-            Expect(now.volt == QString::fromStdString(*r).left(5),
+        const auto r = calculators::RegulatorReading(U(T("txtPower")), U(T("txtPowerNeed")), Sep());
+        if (r.change == calculators::AnswerChange::Show) {
+            Expect(now.volt == QString::fromStdString(r.text).left(5),
                    "reading differs from the formula");
         } else {
             Expect(now.volt == seen_.volt, "a failed reading changed the box");
@@ -229,40 +239,85 @@ class MonkeyTest : public QObject {
         seen_.volt = now.volt;  // a lowered range may have moved the wanted power
     }
 
+    // The page's own check after a run of its routine from `control`, by the
+    // page's key in the roster; a page without one is checked by its counts.
+    std::function<void()> CheckFor(const QString& key, const QString& control) {
+        if (key == u"dilution") {
+            return [this] { AfterDilution(); };
+        }
+        if (key == u"bottling") {
+            return [this] { AfterBottling(); };
+        }
+        if (key == u"mash-yield") {
+            return [this] { AfterYield(); };
+        }
+        if (key == u"temperature-correction") {
+            return [this] { AfterCorrection(); };
+        }
+        if (key == u"sweetening") {
+            return [this] { AfterJuiceClick(); };
+        }
+        if (key == u"power-regulator") {
+            if (control == u"txtPower") {
+                return [this] { AfterRatedPower(); };
+            }
+            return [this] { AfterWantedPower(); };
+        }
+        return [] {};
+    }
+
+    // Runs `check` and counts one more run expected of `page`'s routine.
+    std::function<void()> Expecting(int page, std::function<void()> check) {
+        return [this, page, check] {
+            ++expectedRuns_[std::size_t(page)];
+            check();
+        };
+    }
+
     void Bind() {
         auto box = [this](const char* name) { return f_->find<form::TextBox>(name); };
-        auto button = [this](const char* name) { return f_->find<form::PictureButton>(name); };
-        for (const char* name : kBoxes[0]) {
-            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterDilution);
+        const std::vector<PageUnderTest>& pages = PagesUnderTest();
+        expectedRuns_.assign(pages.size(), 0);
+        actualRuns_.assign(pages.size(), 0);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            // The page reports every run of a routine, from whatever event.
+            connect(f_->window->pages()[page].get(), &PageBinding::ran, this,
+                    [this, page] { ++actualRuns_[page]; });
+            const QString key = QString::fromLatin1(pages[page].key);
+            for (const BoxUnderTest& b : pages[page].boxes) {
+                if (b.recalculates) {
+                    connect(box(b.name), &form::TextBox::changed, this,
+                            Expecting(int(page), CheckFor(key, QString::fromLatin1(b.name))));
+                }
+            }
+            if (const char* name = pages[page].calculate) {
+                connect(f_->find<form::PictureButton>(name), &form::PictureButton::activated, this,
+                        Expecting(int(page), CheckFor(key, QString::fromLatin1(name))));
+            }
+            if (pages[page].followsPointer) {
+                connect(f_->window->tabs(), &form::TabControl::pointerMoved, this,
+                        [this, page](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
+                            ++expectedRuns_[page];
+                            AfterPointerMove(x, y);
+                        });
+            }
         }
-        connect(button("cmdGo"), &form::PictureButton::activated, this, &MonkeyTest::AfterDilution);
-        for (const char* name : kBoxes[1]) {
-            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterBottling);
-        }
-        connect(button("cmdGoo"), &form::PictureButton::activated, this,
-                &MonkeyTest::AfterBottling);
-        for (const char* name : kBoxes[2]) {
-            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterYield);
-        }
-        connect(button("cmdGooo"), &form::PictureButton::activated, this, &MonkeyTest::AfterYield);
-        for (const char* name : kBoxes[3]) {
-            connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterCorrection);
-        }
-        connect(button("cmdGoooo"), &form::PictureButton::activated, this,
-                &MonkeyTest::AfterCorrection);
-        connect(f_->window->tabs(), &form::TabControl::pointerMoved, this,
-                [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
-                    AfterPointerMove(x, y);
-                });
-        for (const char* name : kBoxes[5]) {
+        for (const char* name : {"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"}) {
             connect(box(name), &form::TextBox::changed, this, &MonkeyTest::AfterJuiceEdit);
         }
-        connect(button("cmdGoSaharJuice"), &form::PictureButton::activated, this,
-                &MonkeyTest::AfterJuiceClick);
-        connect(box("txtPowerNeed"), &form::TextBox::changed, this, &MonkeyTest::AfterWantedPower);
-        connect(box("txtPower"), &form::TextBox::changed, this, &MonkeyTest::AfterRatedPower);
         connect(box("txtVolt"), &form::TextBox::changed, this,
                 [this] { seen_.volt = T("txtVolt"); });
+    }
+
+    // Every routine the events should have run did run, and no other.
+    void ExpectTheRunsCounted() {
+        for (std::size_t page = 0; page < expectedRuns_.size(); ++page) {
+            Expect(actualRuns_[page] == expectedRuns_[page],
+                   QStringLiteral("%1: %2 routine runs, %3 expected")
+                       .arg(QString::fromLatin1(PagesUnderTest()[page].key))
+                       .arg(actualRuns_[page])
+                       .arg(expectedRuns_[page]));
+        }
     }
 
     // After every event: nothing changed without a run, and the standing rules.
@@ -314,17 +369,18 @@ class MonkeyTest : public QObject {
                    "a picture was left shifted");
         }
         Expect(f_->beeps == beepsSeen_, "a beep no routine accounts for");
+        ExpectTheRunsCounted();
         seen_ = now;
     }
 
     // --- events ----------------------------------------------------------
 
     void Keystroke() {
-        const auto& boxes = kBoxes[std::size_t(f_->window->tabs()->currentIndex())];
+        const auto& boxes = BoxesOf(f_->window->tabs()->currentIndex());
         if (boxes.empty()) {
             return PointerMove();
         }
-        auto* box = f_->find<QLineEdit>(boxes[std::size_t(Pick(int(boxes.size())))]);
+        auto* box = f_->find<QLineEdit>(boxes[std::size_t(Pick(int(boxes.size())))].name);
         static const QString alphabet = QStringLiteral("0123456789,.-+eE ax\u0431");
         switch (Pick(12)) {
             case 0:
@@ -358,7 +414,7 @@ class MonkeyTest : public QObject {
     }
 
     void Click() {
-        const char* name = kButtons[f_->window->tabs()->currentIndex()];
+        const char* name = ButtonOf(f_->window->tabs()->currentIndex());
         if (!name) {
             return Keystroke();
         }
@@ -393,15 +449,17 @@ class MonkeyTest : public QObject {
                                       QAbstractSlider::SliderToMaximum}[std::size_t(Pick(4))]);
     }
 
-    void SwitchPage() { QTest::mouseClick(f_->window->tabs()->header(Pick(7)), Qt::LeftButton); }
+    void SwitchPage() {
+        QTest::mouseClick(f_->window->tabs()->header(Pick(PageCount())), Qt::LeftButton);
+    }
 
     // Binds the checks to a fresh window; the fixture must outlive the run.
     void Start(WindowFixture& fixture) {
         f_ = &fixture;
         failures_.clear();
         fixture.openPage(0);
-        for (const char* name : kButtons) {
-            if (name) {
+        for (const PageUnderTest& page : PagesUnderTest()) {
+            if (const char* name = page.calculate) {
                 auto* p = fixture.find<form::Picture>(name);
                 pictureHome_[name] = QPointF(p->left(), p->top());
             }
@@ -466,15 +524,16 @@ class MonkeyTest : public QObject {
                               "-1e-" + QString(400, QLatin1Char('9'))};
         WindowFixture fixture;
         Start(fixture);
-        for (int page = 0; page < 7; ++page) {
+        for (int page = 0; page < PageCount(); ++page) {
             fixture.window->tabs()->setCurrentIndex(page);
-            for (const char* box : kBoxes[std::size_t(page)]) {
+            for (const BoxUnderTest& b : BoxesOf(page)) {
+                const char* box = b.name;
                 for (const QString& text : bad) {
                     fixture.pasteOver(box, text);
                     QCoreApplication::processEvents();
                     AfterEvent();
-                    if (kButtons[page]) {
-                        fixture.clickPicture(kButtons[page]);
+                    if (ButtonOf(page)) {
+                        fixture.clickPicture(ButtonOf(page));
                         QCoreApplication::processEvents();
                         AfterEvent();
                     }

@@ -1,7 +1,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "form/controls.h"
 #include "window_fixture.h"
+
+using namespace Qt::StringLiterals;
 
 class PowerRegulatorPageTest : public QObject {
     Q_OBJECT
@@ -18,6 +21,34 @@ class PowerRegulatorPageTest : public QObject {
         QCOMPARE(Bar(f)->value(), 0);
         QCOMPARE(f.text("txtPowerNeed"), QString());
         QCOMPARE(f.text("txtVolt"), QString());
+    }
+
+    // After a new rated power, letting go of the thumb where it stands writes the
+    // same wanted power again; that write recomputes the reading for the new power.
+    void releasingTheThumbRecomputesTheReading() {
+        WindowFixture f;
+        f.openPage(6);
+        Bar(f)->setValue(1475);
+        QCOMPARE(f.text("txtVolt"), u"155,5"_s);
+        f.pasteOver("txtPower", u"3000"_s);
+        QCOMPARE(f.text("txtVolt"), u"155,5"_s);  // the rated power alone computes nothing
+        Bar(f)->setSliderDown(true);
+        Bar(f)->setSliderDown(false);
+        QCOMPARE(f.text("txtPowerNeed"), u"1475"_s);
+        QCOMPARE(f.text("txtVolt"), u"154,2"_s);
+    }
+
+    void aWriteOfTheSameTextRaisesTheChange() {
+        WindowFixture f;
+        auto* box = f.find<form::TextBox>("txtPowerNeed");
+        box->write(u"1475"_s);
+        QSignalSpy changes(box, &form::TextBox::changed);
+        box->write(u"1475"_s);
+        QCOMPARE(changes.count(), 1);
+        box->write(u"14750"_s);  // kept to its five characters: a change
+        QCOMPARE(changes.count(), 2);
+        box->write(u"14750"_s);
+        QCOMPARE(changes.count(), 3);
     }
 
     void scrollBarEnds() {
@@ -63,15 +94,9 @@ class PowerRegulatorPageTest : public QObject {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("half-cut-not-rounded-comma") << ","
-                                                    << "1475"
-                                                    << "155,5";
-        QTest::newRow("half-cut-not-rounded-point") << "."
-                                                    << "1475"
-                                                    << "155.5";
-        QTest::newRow("above-rated") << ","
-                                     << "3000"
-                                     << "221,8";
+        QTest::newRow("half-cut-not-rounded-comma") << u","_s << u"1475"_s << u"155,5"_s;
+        QTest::newRow("half-cut-not-rounded-point") << u"."_s << u"1475"_s << u"155.5"_s;
+        QTest::newRow("above-rated") << u","_s << u"3000"_s << u"221,8"_s;
     }
 
     void typedWantedPower() {
@@ -88,16 +113,11 @@ class PowerRegulatorPageTest : public QObject {
     void failuresKeepTheLastReading_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("emptied-wanted") << "txtPowerNeed"
-                                        << "";
-        QTest::newRow("negative-wanted") << "txtPowerNeed"
-                                         << "-100";
-        QTest::newRow("letters-wanted") << "txtPowerNeed"
-                                        << "1x";
-        QTest::newRow("zero-rated") << "txtPower"
-                                    << "0";
-        QTest::newRow("emptied-rated") << "txtPower"
-                                       << "";
+        QTest::newRow("emptied-wanted") << u"txtPowerNeed"_s << u""_s;
+        QTest::newRow("negative-wanted") << u"txtPowerNeed"_s << u"-100"_s;
+        QTest::newRow("letters-wanted") << u"txtPowerNeed"_s << u"1x"_s;
+        QTest::newRow("zero-rated") << u"txtPower"_s << u"0"_s;
+        QTest::newRow("emptied-rated") << u"txtPower"_s << u""_s;
     }
 
     void failuresKeepTheLastReading() {
@@ -117,14 +137,14 @@ class PowerRegulatorPageTest : public QObject {
     void ratedPowerSetsOnlyTheRange_data() {
         QTest::addColumn<QString>("rated");
         QTest::addColumn<int>("max");
-        QTest::newRow("1000") << "1000" << 1000;
-        QTest::newRow("rounded-half-to-even") << "999,5" << 1000;
-        QTest::newRow("zero") << "0" << 2950;
-        QTest::newRow("negative") << "-500" << 2950;
-        QTest::newRow("beyond-double") << "1e999" << 2950;
-        QTest::newRow("beyond-16-bits") << "40000" << 2950;
-        QTest::newRow("letters") << "12abc" << 2950;
-        QTest::newRow("point-under-comma") << "1.5" << 2950;
+        QTest::newRow("1000") << u"1000"_s << 1000;
+        QTest::newRow("rounded-half-to-even") << u"999,5"_s << 1000;
+        QTest::newRow("zero") << u"0"_s << 2950;
+        QTest::newRow("negative") << u"-500"_s << 2950;
+        QTest::newRow("beyond-double") << u"1e999"_s << 2950;
+        QTest::newRow("beyond-16-bits") << u"40000"_s << 2950;
+        QTest::newRow("letters") << u"12abc"_s << 2950;
+        QTest::newRow("point-under-comma") << u"1.5"_s << 2950;
     }
 
     void ratedPowerSetsOnlyTheRange() {

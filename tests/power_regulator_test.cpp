@@ -7,11 +7,11 @@ using namespace calculators;
 namespace {
 
 TEST(RegulatorReading, FullTextOfTheVoltage) {
-    EXPECT_EQ(RegulatorReading("2950", "2950", ","), "220");
-    EXPECT_EQ(RegulatorReading("2950", "0", ","), "0");
-    EXPECT_EQ(RegulatorReading("2950", "1475", ",")->substr(0, 5), "155,5");
-    EXPECT_EQ(RegulatorReading("2950", "1475", ".")->substr(0, 5), "155.5");
-    EXPECT_GT(std::stod(*RegulatorReading("2950", "3000", ".")), 220);
+    EXPECT_EQ(RegulatorReading("2950", "2950", ",").text, "220");
+    EXPECT_EQ(RegulatorReading("2950", "0", ",").text, "0");
+    EXPECT_EQ(RegulatorReading("2950", "1475", ",").text.substr(0, 5), "155,5");
+    EXPECT_EQ(RegulatorReading("2950", "1475", ".").text.substr(0, 5), "155.5");
+    EXPECT_GT(std::stod(RegulatorReading("2950", "3000", ".").text), 220);
 }
 
 TEST(RegulatorReading, NothingWhenItCannotBeComputed) {
@@ -22,7 +22,8 @@ TEST(RegulatorReading, NothingWhenItCannotBeComputed) {
                                  {"abc", "100"},
                                  {"2950", "1.5"},
                                  {"1e-320", "1e300"}}) {
-        EXPECT_FALSE(RegulatorReading(rated, wanted, ",").has_value()) << rated << " / " << wanted;
+        EXPECT_EQ(RegulatorReading(rated, wanted, ",").change, AnswerChange::Keep)
+            << rated << " / " << wanted;
     }
 }
 

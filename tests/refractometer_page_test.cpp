@@ -4,6 +4,8 @@
 #include "form/controls.h"
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Moves the pointer to a point given in the tab control's pixels.
@@ -59,11 +61,11 @@ class RefractometerPageTest : public QObject {
     void pointerMovesReadTheScale_data() {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QPoint>("at");
-        QTest::newRow("brix-20-comma") << "," << QPoint(357, 300);
-        QTest::newRow("brix-20-point") << "." << QPoint(357, 300);
-        QTest::newRow("over-the-scale-numbers") << "," << QPoint(200, 254);
-        QTest::newRow("first-pixel-right-of-origin") << "," << QPoint(90, 300);
-        QTest::newRow("right-edge") << "," << QPoint(838, 440);
+        QTest::newRow("brix-20-comma") << u","_s << QPoint(357, 300);
+        QTest::newRow("brix-20-point") << u"."_s << QPoint(357, 300);
+        QTest::newRow("over-the-scale-numbers") << u","_s << QPoint(200, 254);
+        QTest::newRow("first-pixel-right-of-origin") << u","_s << QPoint(90, 300);
+        QTest::newRow("right-edge") << u","_s << QPoint(838, 440);
     }
 
     void pointerMovesReadTheScale() {

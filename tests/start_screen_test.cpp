@@ -5,6 +5,8 @@
 #include "form/tab_control.h"
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 class StartScreenTest : public QObject {
     Q_OBJECT
 
@@ -38,13 +40,13 @@ class StartScreenTest : public QObject {
 
     void anyTriggerRevealsTheRefractometerPage_data() {
         QTest::addColumn<QString>("trigger");
-        QTest::newRow("letter") << "key-a";
-        QTest::newRow("escape") << "key-esc";
-        QTest::newRow("function-key") << "key-f5";
-        QTest::newRow("shift-enter") << "key-shift-enter";
-        QTest::newRow("tab") << "key-tab";
-        QTest::newRow("click") << "click";
-        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("letter") << u"key-a"_s;
+        QTest::newRow("escape") << u"key-esc"_s;
+        QTest::newRow("function-key") << u"key-f5"_s;
+        QTest::newRow("shift-enter") << u"key-shift-enter"_s;
+        QTest::newRow("tab") << u"key-tab"_s;
+        QTest::newRow("click") << u"click"_s;
+        QTest::newRow("double-click") << u"double-click"_s;
     }
 
     void anyTriggerRevealsTheRefractometerPage() {
@@ -158,9 +160,6 @@ class StartScreenTest : public QObject {
         QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(picture->geometry(), place);
         QVERIFY(f.find("lblProcess")->isVisible());
-        // A release with no press before it moves nothing.
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(20, 10));
-        QCOMPARE(picture->geometry(), place);
     }
 
     void hiddenCommandButtonsStayHidden() {

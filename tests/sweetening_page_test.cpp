@@ -2,6 +2,8 @@
 
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Answer(const QString& syrup, const QString& sugar) {
@@ -35,15 +37,15 @@ class SweeteningPageTest : public QObject {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("expected");
         QTest::newRow("1000-10-to-2000-5")
-            << "," << QStringList{"1000", "10", "2000", "5"} << Answer("1000", "0");
+            << u","_s << QStringList{"1000", "10", "2000", "5"} << Answer("1000", "0");
         QTest::newRow("1000-10-to-1500-20")
-            << "," << QStringList{"1000", "10", "1500", "20"} << Answer("500", "200");
+            << u","_s << QStringList{"1000", "10", "1500", "20"} << Answer("500", "200");
         QTest::newRow("fraction-comma")
-            << "," << QStringList{"150", "5", "300", "10"} << Answer("150", "22,5");
+            << u","_s << QStringList{"150", "5", "300", "10"} << Answer("150", "22,5");
         QTest::newRow("fraction-point")
-            << "." << QStringList{"150", "5", "300", "10"} << Answer("150", "22.5");
+            << u"."_s << QStringList{"150", "5", "300", "10"} << Answer("150", "22.5");
         QTest::newRow("same-volume-more-sugar")
-            << "," << QStringList{"1000", "10", "1000", "20"} << Answer("0", "100");
+            << u","_s << QStringList{"1000", "10", "1000", "20"} << Answer("0", "100");
     }
 
     void answers() {

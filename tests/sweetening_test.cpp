@@ -17,9 +17,9 @@ class SweeteningShows : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(SweeteningShows, Answer) {
     const ShowCase& c = GetParam();
-    const SweeteningOutcome out = Sweeten(c.texts, c.separator);
-    ASSERT_EQ(out.action, SweeteningAction::Show);
-    EXPECT_EQ(out.answer,
+    const Answer<> out = SweeteningAnswer(c.texts, c.separator);
+    ASSERT_EQ(out.change, AnswerChange::Show);
+    EXPECT_EQ(out.text,
               std::string("Добавить ") + c.syrup + " мл сиропа с " + c.sugar + " гр. сахара.");
 }
 
@@ -35,29 +35,31 @@ INSTANTIATE_TEST_SUITE_P(
 struct ActionCase {
     SweeteningTexts texts;
     const char* separator;
-    SweeteningAction action;
+    AnswerChange change;
+    bool beep;
 };
 
 class SweeteningRefuses : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(SweeteningRefuses, Action) {
     const ActionCase& c = GetParam();
-    const SweeteningOutcome out = Sweeten(c.texts, c.separator);
-    EXPECT_EQ(out.action, c.action);
-    EXPECT_EQ(out.answer, "");
+    const Answer<> out = SweeteningAnswer(c.texts, c.separator);
+    EXPECT_EQ(out.change, c.change);
+    EXPECT_EQ(out.beep, c.beep);
+    EXPECT_EQ(out.text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SweeteningRefuses,
     ::testing::Values(
-        ActionCase{{"", "", "", ""}, ",", SweeteningAction::HideAndBeep},
-        ActionCase{{"1000", "10", "1500", "0"}, ",", SweeteningAction::HideAndBeep},
-        ActionCase{{"abc", "10", "1500", "20"}, ",", SweeteningAction::HideAndBeep},
-        ActionCase{{"1000", "10", "1000", "5"}, ",", SweeteningAction::Keep},  // less sugar
-        ActionCase{{"1000", "5", "500", "20"}, ",", SweeteningAction::Keep},   // less volume
-        ActionCase{{"12abc", "10", "1500", "20"}, ",", SweeteningAction::HideAndBeep},
-        ActionCase{{"1.5", "10", "1500", "20"}, ",", SweeteningAction::HideAndBeep},
-        ActionCase{{"1e999", "10", "1500", "20"}, ",", SweeteningAction::HideAndBeep},
-        ActionCase{{"1000", "10", "1e308", "99"}, ",", SweeteningAction::HideAndBeep}));
+        ActionCase{{"", "", "", ""}, ",", AnswerChange::Hide, true},
+        ActionCase{{"1000", "10", "1500", "0"}, ",", AnswerChange::Hide, true},
+        ActionCase{{"abc", "10", "1500", "20"}, ",", AnswerChange::Hide, true},
+        ActionCase{{"1000", "10", "1000", "5"}, ",", AnswerChange::Keep, false},  // less sugar
+        ActionCase{{"1000", "5", "500", "20"}, ",", AnswerChange::Keep, false},   // less volume
+        ActionCase{{"12abc", "10", "1500", "20"}, ",", AnswerChange::Hide, true},
+        ActionCase{{"1.5", "10", "1500", "20"}, ",", AnswerChange::Hide, true},
+        ActionCase{{"1e999", "10", "1500", "20"}, ",", AnswerChange::Hide, true},
+        ActionCase{{"1000", "10", "1e308", "99"}, ",", AnswerChange::Hide, true}));
 
 }  // namespace

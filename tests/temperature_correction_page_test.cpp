@@ -3,6 +3,8 @@
 #include "calculators/temperature_correction.h"
 #include "window_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Result(const QString& number) {
@@ -29,60 +31,24 @@ class TemperatureCorrectionPageTest : public QObject {
         QTest::addColumn<QString>("strength");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("40-at-20") << ","
-                                  << "40"
-                                  << "20" << Result("40");
-        QTest::newRow("40-at-10") << ","
-                                  << "40"
-                                  << "10" << Result("41");
-        QTest::newRow("40-at-30") << ","
-                                  << "40"
-                                  << "30" << Result("38");
-        QTest::newRow("60-band-a") << ","
-                                   << "60"
-                                   << "20" << Result("60");
-        QTest::newRow("61-band-b") << ","
-                                   << "61"
-                                   << "20" << Result("61");
-        QTest::newRow("85-band-b") << ","
-                                   << "85"
-                                   << "20" << Result("85");
-        QTest::newRow("86-band-c") << ","
-                                   << "86"
-                                   << "20" << Result("86");
-        QTest::newRow("one-digit-at-minus-10") << ","
-                                               << "9"
-                                               << "-10" << Result("10");
-        QTest::newRow("40-at-300") << ","
-                                   << "40"
-                                   << "300" << Result("-4");
-        QTest::newRow("99-at-25-shows-97") << ","
-                                           << "99"
-                                           << "25" << Result("97");
-        QTest::newRow("98-at-20-warns") << ","
-                                        << "98"
-                                        << "20" << kWarning;
-        QTest::newRow("96-at-10-warns") << ","
-                                        << "96"
-                                        << "10" << kWarning;
-        QTest::newRow("comma-temperature") << ","
-                                           << "40"
-                                           << "12,5" << Result("41");
-        QTest::newRow("point-temperature") << "."
-                                           << "40"
-                                           << "12.5" << Result("41");
-        QTest::newRow("point-under-comma") << ","
-                                           << "40"
-                                           << "12.5" << QString();
-        QTest::newRow("emptied-strength") << ","
-                                          << ""
-                                          << "20" << QString();
-        QTest::newRow("emptied-temperature") << ","
-                                             << "40"
-                                             << "" << QString();
-        QTest::newRow("temperature-beyond-double") << ","
-                                                   << "40"
-                                                   << "1e999" << QString();
+        QTest::newRow("40-at-20") << u","_s << u"40"_s << u"20"_s << Result("40");
+        QTest::newRow("40-at-10") << u","_s << u"40"_s << u"10"_s << Result("41");
+        QTest::newRow("40-at-30") << u","_s << u"40"_s << u"30"_s << Result("38");
+        QTest::newRow("60-band-a") << u","_s << u"60"_s << u"20"_s << Result("60");
+        QTest::newRow("61-band-b") << u","_s << u"61"_s << u"20"_s << Result("61");
+        QTest::newRow("85-band-b") << u","_s << u"85"_s << u"20"_s << Result("85");
+        QTest::newRow("86-band-c") << u","_s << u"86"_s << u"20"_s << Result("86");
+        QTest::newRow("one-digit-at-minus-10") << u","_s << u"9"_s << u"-10"_s << Result("10");
+        QTest::newRow("40-at-300") << u","_s << u"40"_s << u"300"_s << Result("-4");
+        QTest::newRow("99-at-25-shows-97") << u","_s << u"99"_s << u"25"_s << Result("97");
+        QTest::newRow("98-at-20-warns") << u","_s << u"98"_s << u"20"_s << kWarning;
+        QTest::newRow("96-at-10-warns") << u","_s << u"96"_s << u"10"_s << kWarning;
+        QTest::newRow("comma-temperature") << u","_s << u"40"_s << u"12,5"_s << Result("41");
+        QTest::newRow("point-temperature") << u"."_s << u"40"_s << u"12.5"_s << Result("41");
+        QTest::newRow("point-under-comma") << u","_s << u"40"_s << u"12.5"_s << QString();
+        QTest::newRow("emptied-strength") << u","_s << u""_s << u"20"_s << QString();
+        QTest::newRow("emptied-temperature") << u","_s << u"40"_s << u""_s << QString();
+        QTest::newRow("temperature-beyond-double") << u","_s << u"40"_s << u"1e999"_s << QString();
     }
 
     void bands() {

@@ -19,7 +19,7 @@ TEST_P(TemperatureCorrection, Caption) {
     const CorrectionCase& c = GetParam();
     const std::string expected = c.shown ? std::string("Крепость напитка - ") + c.shown + "°"
                                          : std::string(kImpossibleStrengthWarning);
-    EXPECT_EQ(Correction(c.strength, c.temperature, c.separator), expected)
+    EXPECT_EQ(CorrectionAnswer(c.strength, c.temperature, c.separator).text, expected)
         << c.strength << " at " << c.temperature;
 }
 
@@ -46,7 +46,8 @@ TEST(TemperatureCorrection, BandsMeetAt61And85) {
 TEST(TemperatureCorrection, EmptyWhenABoxHoldsNoNumberOrOverflows) {
     for (auto [strength, temperature] :
          {std::pair{"", "20"}, {"40", ""}, {"4a", "20"}, {"40", "1,5"}, {"40", "1e999"}}) {
-        EXPECT_EQ(Correction(strength, temperature, "."), "") << strength << " / " << temperature;
+        EXPECT_EQ(CorrectionAnswer(strength, temperature, ".").text, "")
+            << strength << " / " << temperature;
     }
 }
 

@@ -49,7 +49,7 @@ std::string DilutionTable(Language language) {
     for (const Row row : {Row{"96", "40"}, Row{"96", "45"}, Row{"96", "50"}, Row{"90", "40"},
                           Row{"70", "40"}, Row{"40", "20"}}) {
         calculators::DilutionFields fields;
-        (void)calculators::Calc({"1000", row.spirit, row.target}, ".", fields);
+        (void)calculators::DilutionAnswer({"1000", row.spirit, row.target}, ".", fields);
         const alcoholometry::Dilution exact = alcoholometry::Dilute(
             1000, numeric::NumFromText(row.spirit, "."), numeric::NumFromText(row.target, "."));
         table += std::string("| 1000") + In(language, " ml of ", " мл ") + row.spirit + " % | " +
@@ -67,15 +67,16 @@ std::string BottlingTable(Language language) {
     table += "|---|---:|---:|\n";
     // Both columns as the window writes them, less the line's name and the
     // tooltip's opening words.
-    const calculators::BottlingOutcome page = calculators::Butyl("96", "40", ".");
+    const auto page = calculators::BottlingTable("96", "40", ".");
     const auto exact = calculators::BottlingExactFigures("96", "40", ".");
     const auto after = [](const std::string& text, const std::string& mark) {
         return text.substr(text.find(mark) + mark.size());
     };
     for (std::size_t row = 0; row < calculators::kBottleCount; row += 3) {
         table += "| " + std::to_string(calculators::kBottles[row].volumeMl) +
-                 In(language, " ml | ", " мл | ") + after(page.lines[row], "): ") + " | " +
-                 after(exact[row], "°C): ") + " |\n";
+                 In(language, " ml | ", " мл | ") + after(page.text[row], "): ") + " | " +
+                 after(exact[row], "°C): ") + " |
+";
     }
     return table;
 }
@@ -91,7 +92,7 @@ std::string TemperatureTable(Language language) {
     };
     for (const Row row : {Row{"40", "10"}, Row{"40", "20"}, Row{"40", "30"}, Row{"70", "10"},
                           Row{"70", "30"}, Row{"96", "15"}, Row{"96", "25"}}) {
-        std::string page = calculators::Correction(row.reading, row.celsius, ".");
+        std::string page = calculators::CorrectionAnswer(row.reading, row.celsius, ".").text;
         const std::string prefix = "Крепость напитка - ";
         if (page.rfind(prefix, 0) == 0) {
             page = page.substr(prefix.size());

@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include <cstdio>
+#include <string>
 
 #include "app/main_window.h"
+#include "pages_under_test.h"
 
 namespace {
 
@@ -63,45 +65,33 @@ int main(int argc, char* argv[]) {
     window.reveal();
     auto* tabs = window.tabs();
 
-    tabs->setCurrentIndex(0);
-    TypeOver(window, "txtMlS", QStringLiteral("1000"));
-    TypeOver(window, "txtDegrS", QStringLiteral("96"));
-    TypeOver(window, "txtDegrR", QStringLiteral("40"));
-    ok = ok && Save(window, dir, "1-dilution.png");
-
-    tabs->setCurrentIndex(1);
-    TypeOver(window, "txtBefore", QStringLiteral("96"));
-    TypeOver(window, "txtAfter", QStringLiteral("40"));
-    ok = ok && Save(window, dir, "2-bottling.png");
-
-    tabs->setCurrentIndex(2);
-    Click(window, "cmdGooo");
-    ok = ok && Save(window, dir, "3-mash-yield.png");
-
-    tabs->setCurrentIndex(3);
-    TypeOver(window, "txtGrad", QStringLiteral("40"));
-    TypeOver(window, "txtTemp", QStringLiteral("10"));
-    ok = ok && Save(window, dir, "4-temperature-correction.png");
-
-    tabs->setCurrentIndex(4);
-    // Brix 20 lies at 5348 twips, between two whole pixels; a mouse stands on a
-    // whole pixel, so the pointer goes to the nearest one (357 px, 5355 twips,
-    // Brix 20,035) and moves there over the page, as a user's would.
-    QWidget* page = tabs->page(4);
-    const QPoint nearBrix20(qRound(5348 / 15.0), 300);
-    QTest::mouseMove(&window, page->mapTo(&window, nearBrix20));
-    ok = ok && Save(window, dir, "5-refractometer.png");
-
-    tabs->setCurrentIndex(5);
-    TypeOver(window, "txtJuiceVol", QStringLiteral("1000"));
-    TypeOver(window, "txtJuicePerc", QStringLiteral("10"));
-    TypeOver(window, "txtMashVol", QStringLiteral("1500"));
-    TypeOver(window, "txtMashPerc", QStringLiteral("20"));
-    Click(window, "cmdGoSaharJuice");
-    ok = ok && Save(window, dir, "6-sweetening.png");
-
-    tabs->setCurrentIndex(6);
-    window.findChild<QScrollBar*>(QStringLiteral("scrPowerNeed"))->setValue(1475);
-    ok = ok && Save(window, dir, "7-power-regulator.png");
+    const std::vector<PageUnderTest>& pages = PagesUnderTest();
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        tabs->setCurrentIndex(int(index));
+        QWidget* page = tabs->page(int(index));
+        for (const UseStep& step : pages[index].typicalUse) {
+            switch (step.kind) {
+                case UseStep::Type:
+                    TypeOver(window, step.control, QString::fromUtf8(step.text));
+                    break;
+                case UseStep::Press:
+                    Click(window, step.control);
+                    break;
+                case UseStep::PointAt: {
+                    // A mouse stands on a whole pixel, so the pointer goes to the
+                    // nearest one and moves there over the page, as a user's would.
+                    const QPoint at(qRound(step.value / 15.0), 300);
+                    QTest::mouseMove(&window, page->mapTo(&window, at));
+                    break;
+                }
+                case UseStep::Scroll:
+                    window.findChild<QScrollBar*>(QString::fromLatin1(step.control))
+                        ->setValue(step.value);
+                    break;
+            }
+        }
+        const std::string name = std::to_string(index + 1) + "-" + pages[index].key + ".png";
+        ok = ok && Save(window, dir, name.c_str());
+    }
     return ok ? 0 : 1;
 }

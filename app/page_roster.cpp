@@ -1,0 +1,30 @@
+#include "app/page_roster.h"
+
+#include <array>
+
+#include "pages/bottling_page.h"
+#include "pages/dilution_page.h"
+#include "pages/mash_yield_page.h"
+#include "pages/power_regulator_page.h"
+#include "pages/refractometer_page.h"
+#include "pages/sweetening_page.h"
+#include "pages/temperature_correction_page.h"
+
+namespace {
+
+// A page is added with its row here; its header takes the next free place.
+const std::array kPages{
+    PageRow{"Разведение спирта", MakePage<DilutionPage>},
+    PageRow{"Бутылирование", MakePage<BottlingPage>},
+    PageRow{"Выход спирта из браги", MakePage<MashYieldPage>},
+    PageRow{"Коррекция спиртуозности по Т°", MakePage<TemperatureCorrectionPage>},
+    PageRow{"Рефрактометр", MakePage<RefractometerPage>, true},
+    PageRow{"Подслащение сока", MakePage<SweeteningPage>},
+    PageRow{"Регулятор мощности РМ-2", MakePage<PowerRegulatorPage>},
+};
+
+}  // namespace
+
+std::span<const PageRow> PageRoster() {
+    return kPages;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+// What the tests and the tools know of each page of the window, in the order of
+// its headers: the object names of its controls and a typical use. A page is
+// added here with one row.
+
+// A box the user types into.
+struct BoxUnderTest {
+    const char* name;
+    const char* sentence = nullptr;  // the label whose sentence it stands in, if any
+    const char* sample = "";         // the number it hides there, or "" for a run of blanks
+    int occurrence = 0;              // which such number or which run of blanks
+    bool recalculates = true;        // its change runs the page's routine
+};
+
+// One step of a typical use.
+struct UseStep {
+    enum Kind {
+        Type,     // `text` typed over `control`
+        Press,    // a click on the picture `control`
+        PointAt,  // the pointer at `value` twips across the page, over the scale
+        Scroll,   // the scroll bar `control` set to `value`
+    };
+    Kind kind;
+    const char* control = nullptr;
+    const char* text = "";
+    int value = 0;
+};
+
+struct PageUnderTest {
+    const char* key;                         // row tags and file names
+    std::vector<BoxUnderTest> boxes;         // in the order they are laid out
+    std::vector<const char*> keyboardOrder;  // the controls the Tab key visits, in order
+    const char* calculate;                   // the calculate picture, or nullptr
+    std::vector<const char*> answers;        // where the page answers
+    std::vector<UseStep> typicalUse;         // what the screenshots show
+    bool followsPointer = false;             // its routine runs on every pointer move
+};
+
+[[nodiscard]] const std::vector<PageUnderTest>& PagesUnderTest();
