@@ -1,6 +1,7 @@
 #include "pages/dilution_page.h"
 
 #include "calculators/exact_figures.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -41,6 +42,7 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : context_
     txtDegrS_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtDegrR_->setAccessibleName(QStringLiteral("Разводим до крепости … °"));
     cmdGo->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lblProcess_});
     QWidget::setTabOrder(txtMlS_, txtDegrS_);
     QWidget::setTabOrder(txtDegrS_, txtDegrR_);
 

@@ -1,6 +1,7 @@
 #include "pages/power_regulator_page.h"
 
 #include "calculators/power_regulator.h"
+#include "form/announcer.h"
 #include "numeric/conversions.h"
 #include "pages/page_style.h"
 
@@ -45,6 +46,7 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
     txtPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность … ватт"));
     scrPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность, ватт"));
     txtVolt_->setAccessibleName(QStringLiteral("Показатель РМ-2 (вольт)"));
+    form::DeclareAnswer({txtVolt_}, {QStringLiteral("Показатель РМ-2, вольт:")});
     QWidget::setTabOrder(txtPower_, txtVolt_);
     QWidget::setTabOrder(txtVolt_, txtPowerNeed_);
     QWidget::setTabOrder(txtPowerNeed_, scrPowerNeed_);

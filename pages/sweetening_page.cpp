@@ -1,6 +1,7 @@
 #include "pages/sweetening_page.h"
 
 #include "calculators/sweetening.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -52,6 +53,7 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : cont
     txtMashVol_->setAccessibleName(QStringLiteral("Получить сусло в количестве … мл"));
     txtMashPerc_->setAccessibleName(QStringLiteral("Сусло с содержанием сахара … %"));
     cmdGoSaharJuice->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lblSaharJuice_});
     QWidget::setTabOrder(txtJuiceVol_, txtJuicePerc_);
     QWidget::setTabOrder(txtJuicePerc_, txtMashVol_);
     QWidget::setTabOrder(txtMashVol_, txtMashPerc_);
