@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "form/controls.h"
+#include "form/keyboard_slider.h"
 #include "form/tab_control.h"
 #include "pages/page_context.h"
 
@@ -24,6 +25,7 @@ class RefractometerPage : public QObject {
     int pageIndex_;
     const PageContext& context_;
     form::Picture* imgBegun_;
+    form::KeyboardSlider* sldBrix_;
     form::Label* txtBrix_;
     form::Label* txtSahar_;
     form::Label* txtSpirt_;
