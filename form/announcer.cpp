@@ -16,7 +16,7 @@ namespace {
 // echo of a typed character, short enough to follow the typing.
 constexpr int kSettleMs = 400;
 // How long the notification stays showing after it has been said.
-constexpr int kRestMs = 3000;
+constexpr int kRestMs = 1500;
 // How long after the window opens the start hint is said: after the window's
 // title, which the screen reader says first.
 constexpr int kOpenHintMs = 700;
@@ -54,7 +54,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
+    // No extent: flat review, which reads what has a place on screen, skips it.
+    setGeometry(0, 0, 0, 0);
     hide();
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
