@@ -71,8 +71,8 @@ QPalette DarkDesktopPalette() {
     return dark;
 }
 
-// Each page's keyboard order, as the rows of a table; the refractometer page
-// has no stop of its own.
+// Each page's keyboard order, as the rows of a table; the refractometer page's
+// one stop is its scale.
 void AddPageOrders(bool withRefractometer) {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
@@ -81,7 +81,7 @@ void AddPageOrders(bool withRefractometer) {
     QTest::newRow("yield") << 2 << QStringList{"txtVolMash", "txtDegrSuc"};
     QTest::newRow("correction") << 3 << QStringList{"txtTemp", "txtGrad"};
     if (withRefractometer) {
-        QTest::newRow("refractometer") << 4 << QStringList{};
+        QTest::newRow("refractometer") << 4 << QStringList{"sldBrix"};
     }
     QTest::newRow("sweetening") << 5
                                 << QStringList{"txtJuiceVol", "txtJuicePerc", "txtMashVol",
