@@ -8,6 +8,7 @@
 
 #include "app/page_roster.h"
 #include "form/accessibility.h"
+#include "form/announcer.h"
 #include "form/system.h"
 #include "pages/page_style.h"
 
@@ -49,8 +50,8 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
                                 QStringLiteral(":/assets/start.jpg"));
     // What a screen reader says of the start screen, which shows no words.
     image1_->setAccessibleName(QStringLiteral("C2H5OH"));
-    image1_->setAccessibleDescription(
-        QStringLiteral("Нажмите любую клавишу, чтобы открыть калькуляторы"));
+    form::SetStartHint(image1_,
+                       QStringLiteral("Нажмите любую клавишу, чтобы открыть калькуляторы"));
     connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
     connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 
@@ -93,6 +94,7 @@ void MainWindow::reveal() {
         return;
     }
     tabTornik_->show();
+    form::EndStartScreen(image1_, tabTornik_);
     // From now on the window is never a stop of its own: the shown page's
     // header takes the focus, so a screen reader says where the user is.
     setFocusPolicy(Qt::NoFocus);

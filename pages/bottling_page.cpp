@@ -1,6 +1,7 @@
 #include "pages/bottling_page.h"
 
 #include "calculators/exact_figures.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -73,6 +74,7 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBind
     txtBefore_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtAfter_->setAccessibleName(QStringLiteral("Разводим до … °"));
     cmdGoo->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lines_.begin(), lines_.end()});
     binding::TabOrder({txtBefore_, txtAfter_});
 
     txtBefore_->setText(QStringLiteral("96"));

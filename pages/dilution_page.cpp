@@ -1,6 +1,7 @@
 #include "pages/dilution_page.h"
 
 #include "calculators/exact_figures.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -43,6 +44,7 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : PageBind
     txtDegrS_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtDegrR_->setAccessibleName(QStringLiteral("Разводим до крепости … °"));
     cmdGo->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lblProcess_});
     binding::TabOrder({txtMlS_, txtDegrS_, txtDegrR_});
 
     // The window's initial texts raise no change event: set them before binding.

@@ -1,6 +1,7 @@
 #include "pages/mash_yield_page.h"
 
 #include "calculators/mash_yield.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -32,6 +33,7 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : PageBi
     txtVolMash_->setAccessibleName(QStringLiteral("Имеется … л браги"));
     txtDegrSuc_->setAccessibleName(QStringLiteral("Брага с содержанием … % сахара (Brix)"));
     cmdGooo->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lblACFruit_});
     binding::TabOrder({txtVolMash_, txtDegrSuc_});
 
     txtVolMash_->setText(QStringLiteral("10"));

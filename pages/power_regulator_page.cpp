@@ -1,6 +1,7 @@
 #include "pages/power_regulator_page.h"
 
 #include "calculators/power_regulator.h"
+#include "form/announcer.h"
 #include "numeric/conversions.h"
 #include "pages/page_style.h"
 
@@ -45,6 +46,7 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
     txtPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность … ватт"));
     scrPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность, ватт"));
     txtVolt_->setAccessibleName(QStringLiteral("Показатель РМ-2 (вольт)"));
+    form::DeclareAnswer({txtVolt_}, {QStringLiteral("Показатель РМ-2, вольт:")});
     binding::TabOrder({txtPower_, txtVolt_, txtPowerNeed_, scrPowerNeed_});
 
     // Only a write: the box's change runs the reading.

@@ -1,6 +1,7 @@
 #include "pages/refractometer_page.h"
 
 #include "calculators/refractometer.h"
+#include "form/announcer.h"
 
 namespace {
 
@@ -13,6 +14,17 @@ constexpr form::FontStyle kScaleFont{"Arial", 6.7, false};
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kHiddenBoxGrey(192, 192, 192);
+// The keys move the slider as the pointer would, pixel by pixel, from the first
+// pixel right of Brix 0 to the last one up to Brix 50, on the scale's line.
+constexpr double kTwipsPerPixel = 15;
+constexpr double kFirstKeyX =
+    (static_cast<int>(calculators::kScaleOriginX / kTwipsPerPixel) + 1) * kTwipsPerPixel;
+constexpr double kLastKeyX =
+    static_cast<int>(
+        (calculators::kScaleOriginX + calculators::kTickSpacing * (calculators::kTickCount - 1)) /
+        kTwipsPerPixel) *
+    kTwipsPerPixel;
+constexpr float kKeyY = 4300;
 
 form::Line* AddLine(QWidget* page, const QString& name, float x1, float y1, float x2, float y2,
                     QColor color) {
@@ -76,6 +88,25 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
     hiddenBox("txtSaharOld", {5004, 5232, 2784, 1200}, QColor(0, 128, 0))->setReadOnly(true);
     hiddenBox("txtSpirtOld", {8592, 5232, 2784, 1200}, QColor(255, 0, 0))->setReadOnly(true);
 
+    // The keys reach the scale through a keyboard stop over it: one pixel of the
+    // pointer per arrow key, about one Brix per page key, its ends for Home/End.
+    sldBrix_ = new form::KeyboardSlider(page, "sldBrix", {1188, 3684, 10296, 936});
+    sldBrix_->setScale(kFirstKeyX, kLastKeyX, kTwipsPerPixel, kTwipsPerPixel * 13);
+    sldBrix_->setReading(
+        [](double x) { return (x - calculators::kScaleOriginX) * calculators::kBrixPerTwip; });
+    connect(sldBrix_, &form::KeyboardSlider::moved, this, [this](double x) {
+        followPointer(Qt::NoButton, Qt::NoModifier, static_cast<float>(x), kKeyY);
+    });
+
+    // The headings in Russian for the voice; on screen they stay as they are.
+    page->findChild<Label*>(QStringLiteral("LabelUP_1"))
+        ->setAccessibleName(QStringLiteral("Брикс, сахар в граммах на литр, спирт в градусах"));
+    page->findChild<Label*>(QStringLiteral("Label2"))->setAccessibleName(QStringLiteral("Брикс"));
+    sldBrix_->setAccessibleName(QStringLiteral("Шкала Брикс"));
+    form::DeclareAnswer(
+        {txtBrix_, txtSahar_, txtSpirt_},
+        {QStringLiteral("Брикс"), QStringLiteral("сахар, г/л:"), QStringLiteral("спирт, °:")});
+
     connect(tabs, &form::TabControl::pointerMoved, this,
             counted(&RefractometerPage::followPointer));
     buildScale();
@@ -101,6 +132,7 @@ void RefractometerPage::followPointer(Qt::MouseButtons, Qt::KeyboardModifiers, f
         return;
     }
     imgBegun_->setLeft(calculators::SliderLeft(x, imgBegun_->twipsWidth()));
+    sldBrix_->setPosition(x);
     if (const auto captions = calculators::ReadScale(x, context_.separator())) {
         txtBrix_->setText(form::FromUtf8(captions->brix));
         txtSahar_->setText(form::FromUtf8(captions->sugar));

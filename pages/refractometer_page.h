@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/controls.h"
+#include "form/keyboard_slider.h"
 #include "form/tab_control.h"
 #include "pages/page_binding.h"
 
@@ -22,6 +23,7 @@ class RefractometerPage : public PageBinding {
     form::TabControl* tabs_;
     int pageIndex_;
     form::Picture* imgBegun_;
+    form::KeyboardSlider* sldBrix_;
     form::Label* txtBrix_;
     form::Label* txtSahar_;
     form::Label* txtSpirt_;

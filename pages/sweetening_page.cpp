@@ -1,6 +1,7 @@
 #include "pages/sweetening_page.h"
 
 #include "calculators/sweetening.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -52,6 +53,7 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : Page
     txtMashVol_->setAccessibleName(QStringLiteral("Получить сусло в количестве … мл"));
     txtMashPerc_->setAccessibleName(QStringLiteral("Сусло с содержанием сахара … %"));
     cmdGoSaharJuice->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lblSaharJuice_});
     binding::TabOrder({txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_});
 
     for (form::TextBox* box : {txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_}) {

@@ -2,6 +2,7 @@
 
 #include "calculators/exact_figures.h"
 #include "calculators/temperature_correction.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -37,6 +38,7 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     txtGrad_->setAccessibleName(QStringLiteral("Показания ареометра - … °"));
     txtTemp_->setAccessibleName(QStringLiteral("Температура - … °С"));
     cmdGoooo->setAccessibleName(QStringLiteral("Рассчитать"));
+    form::DeclareAnswer({lblCorrection_});
     binding::TabOrder({txtTemp_, txtGrad_});
 
     txtGrad_->setText(QStringLiteral("97"));

@@ -21,6 +21,8 @@ test=(
     dpkg-dev file desktop-file-utils appstream lintian man-db
     # the program as a keyboard and screen-reader user meets it
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
+    # the program as a blind user hears it: Orca, its speech, a window manager
+    orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox locales
 )
 
 sudo_cmd=()
@@ -55,6 +57,14 @@ fi
 install_missing "${packages[@]}"
 
 if [ "${1:-build}" = "test" ]; then
+    # The Russian locale Orca speaks in during the screen-reader test.
+    if ! locale -a 2> /dev/null | grep -qix 'ru_RU.utf8'; then
+        echo "Generating the ru_RU.UTF-8 locale"
+        "${sudo_cmd[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen ||
+            echo 'ru_RU.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+        "${sudo_cmd[@]}" locale-gen
+    fi
     # libFuzzer and the sanitizers' runtime of the clang that is installed.
     clang_major="$(clang -dumpversion | cut -d. -f1)"
     install_missing "libclang-rt-${clang_major}-dev"

@@ -75,7 +75,7 @@ QPalette DarkDesktopPalette() {
 }
 
 // Each page's keyboard order, as the rows of a table; a page may have no stop
-// of its own, as the refractometer's.
+// of its own.
 void AddPageOrders(bool withPagesWithoutStops) {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");

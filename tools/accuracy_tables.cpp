@@ -75,8 +75,7 @@ std::string BottlingTable(Language language) {
     for (std::size_t row = 0; row < calculators::kBottleCount; row += 3) {
         table += "| " + std::to_string(calculators::kBottles[row].volumeMl) +
                  In(language, " ml | ", " мл | ") + after(page.text[row], "): ") + " | " +
-                 after(exact[row], "°C): ") + " |
-";
+                 after(exact[row], "°C): ") + " |\n";
     }
     return table;
 }

@@ -42,7 +42,7 @@ const std::vector<PageUnderTest>& PagesUnderTest() {
         // Brix 20 lies at 5348 twips.
         {"refractometer",
          {},
-         {},
+         {"sldBrix"},
          nullptr,
          {"txtBrix", "txtSahar", "txtSpirt"},
          {{S::PointAt, nullptr, "", 5348}},

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs a command inside a desktop session as a blind user has it: an X server
+# (Xvfb) with a window manager, a session bus, the accessibility bus switched on
+# the way a desktop switches it on, and speech that goes to a silent sound card.
+# Orca itself is started by the command (see orca_test.py). The session has a
+# HOME and an XDG_RUNTIME_DIR of its own; every process that carries that
+# runtime directory is ended by its PID at the end.
+#   orca_session.sh COMMAND [ARG...]
+set -euo pipefail
+
+work="$(mktemp -d)"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+# Processes of this session: those whose environment holds our runtime directory.
+session_pids() {
+    local pid
+    for environ in /proc/[0-9]*/environ; do
+        pid="${environ#/proc/}"
+        pid="${pid%/environ}"
+        [ "$pid" != "$$" ] || continue
+        if { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
+            echo "$pid"
+        fi
+    done
+}
+cleanup() {
+    local pids
+    pids="$(session_pids)"
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || kill $pids 2> /dev/null || true
+    sleep 0.5
+    pids="$(session_pids)"
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || kill -KILL $pids 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Speech with no sound card: espeak-ng through ALSA into a null device.
+sed -e '/^[[:space:]]*AudioOutputMethod/d' /etc/speech-dispatcher/speechd.conf \
+    > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'AudioOutputMethod "alsa"' >> "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
+
+export LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+eval "$(dbus-launch --sh-syntax)"
+export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+openbox > "$work/openbox.log" 2>&1 &
+
+# Accessibility on, as a desktop switches it on before anything starts.
+gsettings set org.gnome.desktop.interface toolkit-accessibility true 2> /dev/null || true
+/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)'
+for property in IsEnabled ScreenReaderEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
+        variant:boolean:true > /dev/null
+done
+unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export ORCA_SESSION_DIR="$work"
+"$@"

@@ -1,0 +1,259 @@
+#!/usr/bin/python3
+"""The calculator as a blind user hears it: the real Orca over the real program.
+
+Runs inside tests/screen_reader/orca_session.sh (Xvfb, openbox, a session bus,
+the accessibility bus switched on, speech into a silent sound card). Starts Orca
+with its debug log written line by line (run_orca.py) and reads from that log
+what Orca says; types with real key presses (xdotool, through XTEST). Prints one
+line per scenario and closes with "N passed, N failed"; exits non-zero on any
+failure.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+PROGRAM = sys.argv[1]
+HERE = os.path.dirname(os.path.abspath(__file__))
+WORK = os.environ["ORCA_SESSION_DIR"]
+LOG = os.path.join(WORK, "orca.log")
+TITLE = "Калькулятор ректификатора-дистиллятора"
+
+# "SPEECH OUTPUT: 'text'{voice}"; the echo of a key has a blank before the voice,
+# flat review puts the voice in brackets.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)\[?\{")
+NOTE = "уведомление "  # Orca names a notification's role before its text
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(name, ok, detail=""):
+    if ok:
+        results["passed"] += 1
+        print(f"PASS   {name}", flush=True)
+    else:
+        results["failed"] += 1
+        print(f"FAIL!  {name}: {detail}", flush=True)
+
+
+class Orca:
+    """Orca and the log of what it says."""
+
+    def __init__(self):
+        prefs = os.path.join(WORK, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        open(LOG, "w").close()
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), LOG, "-u", prefs],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.mark = 0
+        if not self.wait_for(lambda said: said, timeout=30):
+            raise RuntimeError("Orca said nothing at start")
+
+    def lines(self):
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            return log.read().splitlines()
+
+    def said(self):
+        """What Orca has said since the last mark: (text, is_echo) pairs."""
+        spoken = []
+        for line in self.lines()[self.mark:]:
+            match = SPEECH.search(line)
+            if match:
+                spoken.append((match.group(1), match.group(2) == " "))
+        return spoken
+
+    def set_mark(self):
+        self.mark = len(self.lines())
+
+    def wait_for(self, condition, timeout=6.0, settle=0.0):
+        """Polls what was said since the mark until condition(texts) holds."""
+        end = time.monotonic() + timeout
+        while True:
+            texts = [t for t, _ in self.said()]
+            if condition(texts):
+                if settle:
+                    time.sleep(settle)
+                return True
+            if time.monotonic() > end:
+                return False
+            time.sleep(0.1)
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        # ORCA_TEST_LOG=FILE keeps Orca's whole debug log for a look afterwards.
+        if os.environ.get("ORCA_TEST_LOG"):
+            shutil.copy(LOG, os.environ["ORCA_TEST_LOG"])
+
+
+def key(*keys):
+    for k in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True, timeout=10)
+        time.sleep(0.25)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True, timeout=10)
+
+
+def spoken(texts):
+    return " | ".join(texts)
+
+
+def notes(texts):
+    return [t[len(NOTE):] for t in texts if t.startswith(NOTE)]
+
+
+def heard_note(pattern):
+    """A notification that matches pattern (a regular expression)."""
+    return lambda texts: any(re.search(pattern, n) for n in notes(texts))
+
+
+def heard(pattern):
+    return lambda texts: any(re.search(pattern, t) for t in texts)
+
+
+# What a box says on focus: its value, whole, then "выделен" (selected), in one
+# utterance or two.
+def heard_value(value):
+    pattern = re.compile(r"(^|\s)" + re.escape(value) + r"\.? выделен")
+    return lambda texts: bool(pattern.search(" ".join(texts)))
+
+
+def hear(orca, name, action, condition, timeout=6.0, never=None):
+    """Runs action, then checks that Orca says what condition wants within the
+    timeout, and nothing matching never."""
+    orca.set_mark()
+    action()
+    ok = orca.wait_for(condition, timeout=timeout)
+    texts = [t for t, _ in orca.said()]
+    if ok and never is not None:
+        ok = not any(re.search(never, t) for t in texts)
+    if name:
+        check(name, ok, spoken(texts))
+    return ok
+
+
+def keys(*names):
+    return lambda: key(*names)
+
+
+def typed(text, *after):
+    def action():
+        type_text(text)
+        key(*after)
+    return action
+
+
+def select_and_type(text, *after):
+    def action():
+        key("ctrl+a")
+        type_text(text)
+        key(*after)
+    return action
+
+
+# Each page as a blind user goes through it, in the order Ctrl+Tab visits them
+# from the refractometer: (what is checked, what is done, what Orca must say).
+# Sample numbers under the boxes ("3000", "99") must never be heard.
+SWEETENING = r"(Необходимо долить|Добавить) \d+ мл сиропа с \d+ гр\. сахара"
+SAMPLES = r"\b(3000|99)\b"
+PAGES = [
+    ("Подслащение сока", [
+        ("the first box is read empty", keys("Tab"), heard(r"Фруктовый сок в количестве … мл")),
+        ("typing into the boxes shows no answer yet", typed("1000", "Tab"), heard("Сок с содержанием сахара")),
+        ("", typed("5", "Tab"), heard("Получить сусло")),
+        ("", typed("2000", "Tab"), heard("Сусло с содержанием сахара")),
+        ("", typed("20"), lambda texts: True),
+        ("Return speaks the sweetening answer", keys("Return"), heard_note(SWEETENING)),
+        ("where-am-I on a box adds the answer", keys("KP_Enter"), heard("^" + SWEETENING)),
+        ("an edit hides the answer: «нет ответа»", keys("BackSpace"), heard_note("^нет ответа")),
+        ("", typed("5"), lambda texts: True),
+        ("Return speaks it again", keys("Return"), heard_note(SWEETENING)),
+    ]),
+    ("Регулятор мощности РМ-2", [
+        ("the rated power is read whole", keys("Tab"), heard_value("2950")),
+        ("the wanted power box changes the reading, which is spoken",
+         lambda: (key("Tab", "Tab"), type_text("1500")), heard_note(r"^Показатель РМ-2, вольт: \d")),
+        ("the scroll bar's keys change the reading, which is spoken",
+         keys("Tab", "Right"), heard_note(r"^Показатель РМ-2, вольт: \d")),
+    ]),
+    ("Разведение спирта", [
+        ("the sentences read with the values in their boxes, and a box value whole",
+         keys("Tab"), lambda texts: heard("Имеется 1000 мл спирта крепостью 96 ° Разводим до крепости 40 °")(texts) and heard_value("1000")(texts)),
+        ("typing speaks the dilution answer once typing pauses", select_and_type("2000"),
+         heard_note(r"^Выход - 4800 мл 40° напитка \(добавить 2800 мл воды\)")),
+        ("Return speaks the answer", keys("Return"), heard_note(r"^Выход - 4800 мл")),
+        ("where-am-I on a box adds the answer", keys("KP_Enter"), heard(r"^Выход - 4800 мл")),
+        ("an empty box: «нет ответа»", keys("BackSpace", "BackSpace", "BackSpace", "BackSpace"), heard_note("^нет ответа")),
+        ("a one-character value is read whole", lambda: (type_text("5"), key("Tab", "shift+Tab")), heard_value("5")),
+    ]),
+    ("Бутылирование", [
+        ("the sentence reads with the values in its boxes", keys("Tab"),
+         lambda texts: heard("Спирт крепостью 96 ° разводим до 40 °")(texts) and heard_value("96")(texts)),
+        # Every keystroke here rewrites thirteen lines: Orca with its debug log
+        # on takes seconds to catch up.
+        ("the second box is read whole", keys("Tab"), heard_value("40")),
+        ("typing speaks the bottling lines in order", select_and_type("45"),
+         heard_note(r"^МЕРЗАВЧИК \(100 мл\): .*; ЧЕКУШКА \(250 мл\): "), 20),
+        ("Return speaks the lines again", keys("Return"), heard_note(r"^МЕРЗАВЧИК")),
+    ]),
+    ("Выход спирта из браги", [
+        ("the box value is read whole", keys("Tab"), heard_value("10")),
+        ("typing speaks the mash answer", select_and_type("20"), heard_note(r"\d")),
+        ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
+    ]),
+    ("Коррекция спиртуозности по Т°", [
+        ("the box value is read whole", keys("Tab"), heard_value("20")),
+        ("typing speaks the corrected strength", select_and_type("25"), heard_note(r"\d")),
+        ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
+    ]),
+]
+
+
+def main():
+    orca = Orca()
+    program = None
+    try:
+        orca.set_mark()
+        program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        check("the start screen speaks its hint when the window opens",
+              orca.wait_for(heard_note("^Нажмите любую клавишу"), timeout=20),
+              spoken([t for t, _ in orca.said()]))
+        hear(orca, "any key shows the calculators; the hint is not said again", keys("space"),
+             heard("^Рефрактометр вкладка страницы"), never="Нажмите")
+        hear(orca, "the refractometer's scale takes the focus as a slider", keys("Tab"),
+             heard(r"^Шкала Брикс бегунок"), never=r"BRIX|Sugar|Alcohol|разделитель")
+        hear(orca, "Right speaks the three readings", keys("Right"),
+             heard_note(r"^Брикс 0,085; сахар, г/л: 0; спирт, °: 0"))
+        hear(orca, "Page Up moves about one Brix", keys("Prior"),
+             heard_note(r"^Брикс 1,06; сахар, г/л: 1,5; спирт, °: 3,1"))
+        hear(orca, "End goes to the end of the scale", keys("End"),
+             heard_note(r"^Брикс 49,96; сахар, г/л: 569,3; спирт, °: 97"))
+        # Flat review from the slider's line up to the tiles' headings.
+        hear(orca, "flat review reads the refractometer page, not the start picture",
+             keys("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Home"),
+             heard(r"^Брикс, сахар в граммах на литр, спирт в градусах"),
+             never=r"C2H5OH|разделитель|BRIX|Sugar|Alcohol|Нажмите")
+        hear(orca, "", keys("KP_Subtract"), lambda texts: True, timeout=1)
+        for caption, steps in PAGES:
+            hear(orca, f"Ctrl+Tab goes to «{caption}»", keys("ctrl+Tab"),
+                 heard("^" + re.escape(caption) + " вкладка страницы"))
+            for name, action, condition, *timeout in steps:
+                hear(orca, name and f"{caption}: {name}", action, condition, never=SAMPLES,
+                     timeout=timeout[0] if timeout else 6.0)
+    finally:
+        if program is not None:
+            program.kill()
+            program.wait()
+        orca.close()
+    print(f"{results['passed']} passed, {results['failed']} failed", flush=True)
+    return 1 if results["failed"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
