@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace alcoholometry {
 
@@ -119,6 +120,37 @@ Figure Refused(Refusal why) {
     return {0, why};
 }
 
+// Density at 20 °C in g/ml, so that millilitres times it give grams.
+double GramsPerMl(double massFraction) {
+    return Rho(massFraction, kReferenceCelsius) / 1000;
+}
+
+// Why a volume cannot be mixed, or None.
+Refusal CheckVolume(double ml) {
+    if (!(ml > 0)) {
+        return Refusal::VolumeNotPositive;
+    }
+    return std::isfinite(ml) ? Refusal::None : Refusal::ResultOutOfRange;
+}
+
+// The first refusal of several checks, or None.
+Refusal FirstOf(std::initializer_list<Refusal> checks) {
+    for (const Refusal why : checks) {
+        if (why != Refusal::None) {
+            return why;
+        }
+    }
+    return Refusal::None;
+}
+
+Refusal CheckStrength(double percent) {
+    return InStrengthRange(percent) ? Refusal::None : Refusal::StrengthOutOfRange;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 }  // namespace
 
 Figure Density(double massFraction, double celsius) {
@@ -208,6 +240,91 @@ Bottle FillBottle(double bottleMl, const Dilution& ofOneMl) {
 
 Bottle FillBottle(double bottleMl, double spiritPercent, double targetPercent) {
     return FillBottle(bottleMl, Dilute(1, spiritPercent, targetPercent));
+}
+
+Blend BlendOf(double firstMl, double firstPercent, double secondMl, double secondPercent) {
+    Blend blend;
+    blend.refusal = FirstOf({CheckStrength(firstPercent), CheckStrength(secondPercent),
+                             CheckVolume(firstMl), CheckVolume(secondMl)});
+    if (!blend.ok()) {
+        return blend;
+    }
+    const double firstFraction = MassFraction(firstPercent).value;
+    const double secondFraction = MassFraction(secondPercent).value;
+    const double firstMass = firstMl * GramsPerMl(firstFraction);
+    const double secondMass = secondMl * GramsPerMl(secondFraction);
+    const double mass = firstMass + secondMass;
+    // Equal strengths stay exactly that strength, whatever the rounding.
+    const double fraction =
+        firstPercent == secondPercent
+            ? firstFraction
+            : std::clamp((firstMass * firstFraction + secondMass * secondFraction) / mass, 0.0,
+                         1.0);
+    blend.percent = firstPercent == secondPercent ? firstPercent : PercentByVolume(fraction).value;
+    blend.volumeMl = mass / GramsPerMl(fraction);
+    if (!AllFinite({blend.volumeMl, blend.percent})) {
+        return {0, 0, Refusal::ResultOutOfRange};
+    }
+    return blend;
+}
+
+Strengthening Strengthen(double mixtureMl, double mixturePercent, double spiritPercent,
+                         double targetPercent) {
+    Strengthening result;
+    result.refusal = FirstOf({CheckStrength(mixturePercent), CheckStrength(spiritPercent),
+                              CheckStrength(targetPercent), CheckVolume(mixtureMl)});
+    if (!result.ok()) {
+        return result;
+    }
+    if (targetPercent == mixturePercent) {
+        result.resultMl = mixtureMl;
+        return result;
+    }
+    const bool between = (mixturePercent < targetPercent && targetPercent < spiritPercent) ||
+                         (spiritPercent < targetPercent && targetPercent < mixturePercent);
+    if (!between) {
+        result.refusal = Refusal::TargetNotBetween;
+        return result;
+    }
+    const double mixtureFraction = MassFraction(mixturePercent).value;
+    const double spiritFraction = MassFraction(spiritPercent).value;
+    const double targetFraction = MassFraction(targetPercent).value;
+    // The alcohol's mass balance: m p + x s = (m + x) q, so x = m (q - p) / (s - q).
+    const double mixtureMass = mixtureMl * GramsPerMl(mixtureFraction);
+    const double spiritMass =
+        mixtureMass * ((targetFraction - mixtureFraction) / (spiritFraction - targetFraction));
+    result.spiritMl = spiritMass / GramsPerMl(spiritFraction);
+    result.resultMl = (mixtureMass + spiritMass) / GramsPerMl(targetFraction);
+    if (!AllFinite({result.spiritMl, result.resultMl})) {
+        return {0, 0, Refusal::ResultOutOfRange};
+    }
+    return result;
+}
+
+Bottle MakeUp(double drinkMl, double spiritPercent, double targetPercent) {
+    Bottle bottle;
+    bottle.refusal =
+        FirstOf({CheckStrength(targetPercent), CheckStrength(spiritPercent), CheckVolume(drinkMl)});
+    if (!bottle.ok()) {
+        return bottle;
+    }
+    if (targetPercent > spiritPercent) {
+        bottle.refusal = Refusal::SpiritTooWeak;
+        return bottle;
+    }
+    const double spiritFraction = MassFraction(spiritPercent).value;
+    const double targetFraction = MassFraction(targetPercent).value;
+    // The alcohol all comes from the spirit; the share is 1 exactly for equal
+    // strengths and 0 for a target of 0 (also from a spirit of 0). The volumes
+    // scale the drink's by ratios, so that those edges come out exact.
+    const double spiritShare = targetFraction == 0 ? 0 : targetFraction / spiritFraction;
+    const double drinkDensity = GramsPerMl(targetFraction);
+    bottle.spiritMl = drinkMl * (drinkDensity * spiritShare / GramsPerMl(spiritFraction));
+    bottle.waterMl = drinkMl * (drinkDensity * (1 - spiritShare) / GramsPerMl(0));
+    if (!AllFinite({bottle.spiritMl, bottle.waterMl})) {
+        return {0, 0, Refusal::ResultOutOfRange};
+    }
+    return bottle;
 }
 
 }  // namespace alcoholometry

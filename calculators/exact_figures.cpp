@@ -87,6 +87,11 @@ const std::string& RefusalText(const Refusals& refusals, Refusal why) {
             return refusals.notADilution;
         case Refusal::StrengthOutOfRange:
         case Refusal::None:
+        // Only mixing refuses for these; no figure here mixes.
+        case Refusal::VolumeNotPositive:
+        case Refusal::TargetNotBetween:
+        case Refusal::SpiritTooWeak:
+        case Refusal::ResultOutOfRange:
             break;
     }
     return refusals.notInTables;
