@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calculators {
+
+// Mixing spirits: three blocks, each exact by the international formula at
+// 20 °C. Every routine reads its boxes' texts strictly with the user's decimal
+// separator and says what its answer label shows: a sentence with the figures
+// (volumes in whole millilitres, strengths to one decimal), a short reason why
+// there is none, or nothing when a box holds no number.
+
+struct MixingAnswer {
+    enum class Kind { Figure, Reason, Hidden };
+    Kind kind = Kind::Hidden;
+    std::string text;  // the sentence or the reason; empty when hidden
+};
+
+// «Смешиваем … мл спирта крепостью …° и … мл спирта крепостью …°»
+struct BlendTexts {
+    std::string firstMl;         // txtMixVol1
+    std::string firstStrength;   // txtMixDegr1
+    std::string secondMl;        // txtMixVol2
+    std::string secondStrength;  // txtMixDegr2
+};
+// «Выйдет 1976 мл крепостью 68,8°»
+[[nodiscard]] MixingAnswer BlendAnswer(const BlendTexts& texts, std::string_view separator);
+
+// «Имеется … мл крепостью …°, добавляем спирт крепостью …° до крепости …°»
+struct StrengtheningTexts {
+    std::string mixtureMl;        // txtUpVol
+    std::string mixtureStrength;  // txtUpDegr
+    std::string spiritStrength;   // txtUpSpirit
+    std::string targetStrength;   // txtUpTarget
+};
+// «Добавить 86 мл спирта, выйдет 1081 мл»
+[[nodiscard]] MixingAnswer StrengtheningAnswer(const StrengtheningTexts& texts,
+                                               std::string_view separator);
+
+// «Нужно получить … мл крепостью …° из спирта крепостью …°»
+struct MakingTexts {
+    std::string drinkMl;         // txtMakeVol
+    std::string targetStrength;  // txtMakeDegr
+    std::string spiritStrength;  // txtMakeSpirit
+};
+// «Взять 292 мл спирта и 429 мл воды»
+[[nodiscard]] MixingAnswer MakingAnswer(const MakingTexts& texts, std::string_view separator);
+
+}  // namespace calculators
