@@ -5,6 +5,7 @@
 #include "pages/bottling_page.h"
 #include "pages/dilution_page.h"
 #include "pages/mash_yield_page.h"
+#include "pages/mixing_page.h"
 #include "pages/power_regulator_page.h"
 #include "pages/refractometer_page.h"
 #include "pages/sweetening_page.h"
@@ -21,6 +22,7 @@ const std::array kPages{
     PageRow{"Рефрактометр", MakePage<RefractometerPage>, true},
     PageRow{"Подслащение сока", MakePage<SweeteningPage>},
     PageRow{"Регулятор мощности РМ-2", MakePage<PowerRegulatorPage>},
+    PageRow{"Смешивание спирта", MakePage<MixingPage>},
 };
 
 }  // namespace

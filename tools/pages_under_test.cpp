@@ -68,6 +68,23 @@ const std::vector<PageUnderTest>& PagesUnderTest() {
          nullptr,
          {"txtVolt"},
          {{S::Scroll, "scrPowerNeed", "", 1475}}},
+        {"mixing",
+         {{"txtMixVol1", "lblMixSentence", "", 0},
+          {"txtMixDegr1", "lblMixSentence", "", 1},
+          {"txtMixVol2", "lblMixSentence", "", 2},
+          {"txtMixDegr2", "lblMixSentence", "", 3},
+          {"txtUpVol", "lblUpSentence", "", 0},
+          {"txtUpDegr", "lblUpSentence", "", 1},
+          {"txtUpSpirit", "lblUpSentence", "", 2},
+          {"txtUpTarget", "lblUpSentence", "", 3},
+          {"txtMakeVol", "lblMakeSentence", "", 0},
+          {"txtMakeDegr", "lblMakeSentence", "", 1},
+          {"txtMakeSpirit", "lblMakeSentence", "", 2}},
+         {"txtMixVol1", "txtMixDegr1", "txtMixVol2", "txtMixDegr2", "txtUpVol", "txtUpDegr",
+          "txtUpSpirit", "txtUpTarget", "txtMakeVol", "txtMakeDegr", "txtMakeSpirit"},
+         "cmdMix",
+         {"lblMix", "lblUp", "lblMake"},
+         {{S::Press, "cmdMix"}}},
     };
     return pages;
 }

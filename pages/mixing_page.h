@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calculators/mixing.h"
+#include "form/controls.h"
+#include "pages/page_binding.h"
+
+// The mixing page: blending two spirits, strengthening a mixture with a
+// stronger spirit, and making a volume at a strength. Each block's answer
+// follows every edit of its boxes; the calculate picture and Return in any box
+// run all three again.
+class MixingPage : public PageBinding {
+    Q_OBJECT
+  public:
+    MixingPage(QWidget* page, const PageContext& context);
+
+    void recalculateBlend();
+    void recalculateStrengthening();
+    void recalculateMaking();
+
+  private:
+    form::TextBox* txtMixVol1_;
+    form::TextBox* txtMixDegr1_;
+    form::TextBox* txtMixVol2_;
+    form::TextBox* txtMixDegr2_;
+    form::Label* lblMix_;
+    form::TextBox* txtUpVol_;
+    form::TextBox* txtUpDegr_;
+    form::TextBox* txtUpSpirit_;
+    form::TextBox* txtUpTarget_;
+    form::Label* lblUp_;
+    form::TextBox* txtMakeVol_;
+    form::TextBox* txtMakeDegr_;
+    form::TextBox* txtMakeSpirit_;
+    form::Label* lblMake_;
+};
