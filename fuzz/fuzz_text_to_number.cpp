@@ -1,6 +1,7 @@
 // NumFromText and ValFromText on any text, under both separators, checked
 // against an independent reading with std::regex and strtod in the C locale;
-// and NumFromText's shortcut for short numbers against its general reading.
+// NumFromText's shortcut for short numbers against its general reading; and the
+// mixing page's routines with the text in each of their boxes.
 
 #include <cerrno>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "calculators/mixing.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 
@@ -129,6 +131,48 @@ void CheckShortcut(const std::string& text, const char* sep) {
     }
 }
 
+// With the text in one box and the page's opening values in the others: a text
+// that is no number hides the answer, a number gives a figure or a reason, and
+// no figure ever shows an infinity or a NaN.
+void CheckMixing(const std::string& text, const char* sep) {
+    using calculators::MixingAnswer;
+    bool isNumber = true;
+    try {
+        static_cast<void>(numeric::NumFromText(text, sep));
+    } catch (const CalcError& e) {
+        isNumber = e.number() != ErrorNumber::TypeMismatch;
+    }
+    const auto check = [&](const MixingAnswer& answer) {
+        if ((answer.kind == MixingAnswer::Kind::Hidden) == isNumber) {
+            Fail("a mixing answer hides for a number or shows for no number", text);
+        }
+        const bool empty = answer.text.empty();
+        if (empty != (answer.kind == MixingAnswer::Kind::Hidden)) {
+            Fail("a mixing answer's text does not match its kind", text);
+        }
+        for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"}) {
+            if (answer.text.find(bad) != std::string::npos) {
+                Fail("a mixing answer shows an infinity or a NaN", text);
+            }
+        }
+    };
+    const std::string volume = "1000";
+    const std::string strength = "40";
+    for (int box = 0; box < 4; ++box) {
+        std::string boxes[4] = {volume, "96", volume, strength};
+        boxes[box] = text;
+        check(calculators::BlendAnswer({boxes[0], boxes[1], boxes[2], boxes[3]}, sep));
+        std::string up[4] = {volume, "35", "96", strength};
+        up[box] = text;
+        check(calculators::StrengtheningAnswer({up[0], up[1], up[2], up[3]}, sep));
+        if (box < 3) {
+            std::string make[3] = {"700", strength, "96"};
+            make[box] = text;
+            check(calculators::MakingAnswer({make[0], make[1], make[2]}, sep));
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -139,5 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckShortcut(text, ".");
     CheckShortcut(text, "\u066B");  // a separator of two bytes
     CheckLenient(text);
+    CheckMixing(text, ",");
+    CheckMixing(text, ".");
     return 0;
 }
