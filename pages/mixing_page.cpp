@@ -1,6 +1,6 @@
 #include "pages/mixing_page.h"
 
-#include "form/accessibility.h"
+#include "form/announcer.h"
 #include "pages/page_style.h"
 
 namespace {
@@ -155,17 +155,29 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
     txtMakeVol_->setText(QStringLiteral("700"));
     txtMakeDegr_->setText(QStringLiteral("40"));
     txtMakeSpirit_->setText(QStringLiteral("96"));
+    recalculateAll();
+
+    // Each block follows its own boxes; the picture and Return in any box run
+    // all three again.
+    const auto follow = [this](std::initializer_list<TextBox*> boxes, void (MixingPage::*block)()) {
+        for (TextBox* box : boxes) {
+            connect(box, &TextBox::changed, this, counted(block));
+        }
+    };
+    follow({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_}, &MixingPage::recalculateBlend);
+    follow({txtUpVol_, txtUpDegr_, txtUpSpirit_, txtUpTarget_},
+           &MixingPage::recalculateStrengthening);
+    follow({txtMakeVol_, txtMakeDegr_, txtMakeSpirit_}, &MixingPage::recalculateMaking);
+    calculateOn(cmdMix,
+                {txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_, txtUpDegr_,
+                 txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_, txtMakeSpirit_},
+                &MixingPage::recalculateAll);
+}
+
+void MixingPage::recalculateAll() {
     recalculateBlend();
     recalculateStrengthening();
     recalculateMaking();
-
-    // The picture and Return in any box run all three blocks again.
-    recalculateOn({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_}, cmdMix,
-                  &MixingPage::recalculateBlend);
-    recalculateOn({txtUpVol_, txtUpDegr_, txtUpSpirit_, txtUpTarget_}, cmdMix,
-                  &MixingPage::recalculateStrengthening);
-    recalculateOn({txtMakeVol_, txtMakeDegr_, txtMakeSpirit_}, cmdMix,
-                  &MixingPage::recalculateMaking);
 }
 
 void MixingPage::recalculateBlend() {

@@ -16,6 +16,7 @@ class MixingPage : public PageBinding {
     void recalculateBlend();
     void recalculateStrengthening();
     void recalculateMaking();
+    void recalculateAll();
 
   private:
     form::TextBox* txtMixVol1_;

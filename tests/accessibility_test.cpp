@@ -149,17 +149,20 @@ class AccessibilityTest : public QObject {
 
     void controlTabMovesBetweenPages() {
         WindowFixture f;
-        f.openPage(6);
+        const int last = f.window->tabs()->count() - 1;
+        f.openPage(last);
         f.window->activateWindow();
-        QWidget* box = f.find("txtPower");
+        const char* name = PagesUnderTest().back().keyboardOrder.front();
+        QWidget* box = f.find(name);
+        const QString text = f.text(name);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(f.window->tabs()->currentIndex(), 0);
         QTest::keyClick(f.window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(f.window->tabs()->currentIndex(), 6);
+        QCOMPARE(f.window->tabs()->currentIndex(), last);
         QTest::keyClick(f.window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(f.window->tabs()->currentIndex(), 5);
-        QCOMPARE(f.text("txtPower"), QStringLiteral("2950"));
+        QCOMPARE(f.window->tabs()->currentIndex(), last - 1);
+        QCOMPARE(f.text(name), text);  // a page keeps its contents
     }
 
     void tabCycleReturnsToTheShownPagesHeader_data() { AddPageOrders(true); }
@@ -224,10 +227,12 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(f.window->tabs()->currentIndex(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QCOMPARE(f.window->tabs()->currentIndex(), 6);
-        QWidget* header = f.window->tabs()->header(6);
+        const int last = f.window->tabs()->count() - 1;
+        QCOMPARE(f.window->tabs()->currentIndex(), last);
+        QWidget* header = f.window->tabs()->header(last);
         QTest::keyClick(header, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtPower"));
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 QString::fromLatin1(PagesUnderTest().back().keyboardOrder.front()));
         QCOMPARE(bluish(header->grab().toImage()), 0);  // the frame goes with the focus
     }
 

@@ -6,7 +6,10 @@
 #include <QImageReader>
 
 #include "form/controls.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +28,11 @@ class PicturesTest : public QObject {
     void everyPictureHasAVersionOfTwiceItsSizeOnScreen() {
         WindowFixture f;
         const auto pictures = f.window->findChildren<form::Picture*>();
-        QCOMPARE(pictures.size(), 10);  // start, five calculate buttons, three tiles, slider
+        // The start picture, the pages' calculate pictures, three tiles and the slider.
+        const auto& pages = PagesUnderTest();
+        const auto calculatePictures =
+            std::count_if(pages.begin(), pages.end(), [](const auto& p) { return p.calculate; });
+        QCOMPARE(pictures.size(), 1 + calculatePictures + 4);
         for (const form::Picture* picture : pictures) {
             const QString large = LargeVersion(picture->source());
             const QSize own = QImageReader(picture->source()).size();

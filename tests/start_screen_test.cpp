@@ -3,6 +3,7 @@
 
 #include "form/controls.h"
 #include "form/tab_control.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -91,15 +92,15 @@ class StartScreenTest : public QObject {
     void headersInTwoRowsWithTheirCaptions() {
         WindowFixture f;
         f.openPage(4);
-        const QStringList captions{"Разведение спирта",      "Бутылирование",
-                                   "Выход спирта из браги",  "Коррекция спиртуозности по Т°",
-                                   "Рефрактометр",           "Подслащение сока",
-                                   "Регулятор мощности РМ-2"};
+        const std::vector<PageUnderTest>& pages = PagesUnderTest();
         auto* tabs = f.window->tabs();
-        for (int i = 0; i < 7; ++i) {
+        QCOMPARE(tabs->count(), int(pages.size()));
+        for (int i = 0; i < tabs->count(); ++i) {
             QAbstractButton* header = tabs->header(i);
-            QCOMPARE(header->property("text").toString(), captions[i]);
+            QCOMPARE(header->property("text").toString(), QString::fromUtf8(pages[i].caption));
+            // Four headers a row, each in its column.
             QCOMPARE(header->geometry().top(), i < 4 ? 0 : 20);
+            QCOMPARE(header->geometry().left(), tabs->header(i % 4)->geometry().left());
             QCOMPARE(header->height(), 20);
         }
         QTest::mouseClick(tabs->header(0), Qt::LeftButton);

@@ -31,6 +31,7 @@ struct UseStep {
 
 struct PageUnderTest {
     const char* key;                         // row tags and file names
+    const char* caption;                     // its header's caption, UTF-8
     std::vector<BoxUnderTest> boxes;         // in the order they are laid out
     std::vector<const char*> keyboardOrder;  // the controls the Tab key visits, in order
     const char* calculate;                   // the calculate picture, or nullptr

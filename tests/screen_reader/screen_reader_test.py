@@ -24,6 +24,7 @@ CAPTIONS = [
     "Рефрактометр",
     "Подслащение сока",
     "Регулятор мощности РМ-2",
+    "Смешивание спирта",
 ]
 
 results = {"passed": 0, "failed": 0}
@@ -143,7 +144,7 @@ class Program:
 
     def go_to_page(self, index):
         """Back to the shown page's tab with Shift+Tab, then the arrow keys."""
-        for _ in range(8):
+        for _ in range(12):
             if wait_for(lambda: self.focus_name().startswith("page tab"), timeout=0.6):
                 break
             self.key("shift+Tab")
@@ -182,7 +183,7 @@ def roles_and_names():
               not find_all(program.app, "page tab list", only_showing=True))
         check("any key leaves the start screen", program.reveal())
         tabs = program.tabs()
-        check("the headers are one page tab list of seven page tabs",
+        check("the headers are one page tab list of eight page tabs",
               [t.name for t in tabs] == CAPTIONS, [t.name for t in tabs])
         selected = [t.name for t in tabs if states(t).contains(pyatspi.STATE_SELECTED)]
         check("the refractometer's tab is the one selected", selected == ["Рефрактометр"], selected)
@@ -213,6 +214,7 @@ def roles_and_names():
             "Имеется … мл спирта": 0, "Разводим до крепости … °": 0, "Разводим до … °": 1,
             "Имеется … л браги": 2, "Температура - … °С": 3,
             "Фруктовый сок в количестве … мл": 5, "Требуемая мощность … ватт": 6,
+            "Имеется … мл": 7,
         }
         for name, page in boxes.items():
             box = find_all(program.panel(page), "text", name)
@@ -238,6 +240,12 @@ TAB_CYCLES = {
         "text 'Получить сусло в количестве … мл'", "text 'Сусло с содержанием сахара … %'"],
     6: ["text 'Мощность нагрузки … ватт при 220 вольтах'", "text 'Показатель РМ-2 (вольт)'",
         "text 'Требуемая мощность … ватт'", "scroll bar 'Требуемая мощность, ватт'"],
+    7: ["text 'Смешиваем … мл спирта'", "text 'Смешиваем спирт крепостью … °'",
+        "text 'И … мл второго спирта'", "text 'Второй спирт крепостью … °'",
+        "text 'Имеется … мл'", "text 'Имеется крепостью … °'",
+        "text 'Добавляем спирт крепостью … °'", "text 'До крепости … °'",
+        "text 'Нужно получить … мл'", "text 'Нужно получить крепостью … °'",
+        "text 'Из спирта крепостью … °'"],
 }
 
 
@@ -245,7 +253,7 @@ def tab_cycles():
     program = Program()
     try:
         program.reveal()
-        for page in [4, 5, 6, 3, 2, 1, 0]:
+        for page in [4, 5, 6, 7, 3, 2, 1, 0]:
             check(f"the arrow keys bring page {page}", program.go_to_page(page))
             header = f"page tab '{CAPTIONS[page]}'"
             check(f"page {page}: the focus is on its tab",
@@ -270,7 +278,7 @@ def tab_cycles():
                 program.key("Tab")
                 program.focus_after(header)
         program.key("End")
-        check("End brings the last page", wait_for(lambda: program.selected_index() == 6))
+        check("End brings the last page", wait_for(lambda: program.selected_index() == 7))
         program.key("Home")
         check("Home brings the first page", wait_for(lambda: program.selected_index() == 0))
         program.key("Tab")
