@@ -103,10 +103,10 @@ std::string DilutionText(const Wording& wording, const DilutionTexts& texts,
         const alcoholometry::Dilution exact = alcoholometry::Dilute(
             NumFromText(texts.spiritMl, separator), NumFromText(texts.spiritStrength, separator),
             NumFromText(texts.targetStrength, separator));
-        return exact.ok() ? wording.dilutionFigure + "добавить " +
-                                Millilitres(exact.waterMl, separator) + " воды, выйдет " +
-                                Millilitres(exact.drinkMl, separator)
-                          : RefusalText(wording.dilutionRefusals, exact.refusal);
+        return exact.ok()
+                   ? wording.dilutionFigure + "добавить " + Millilitres(exact.waterMl, separator) +
+                         " воды, выйдет " + Millilitres(exact.drinkMl, separator)
+                   : RefusalText(wording.dilutionRefusals, exact.refusal);
     });
 }
 
@@ -119,10 +119,10 @@ BottleLines BottlingTexts(const Wording& wording, std::string_view beforeText,
         for (std::size_t row = 0; row < kBottleCount; ++row) {
             const alcoholometry::Bottle exact =
                 alcoholometry::FillBottle(kBottles[row].volumeMl, ofOneMl);
-            figures[row] = exact.ok() ? wording.bottleFigure +
-                                            Millilitres(exact.spiritMl, separator) + " спирта + " +
-                                            Millilitres(exact.waterMl, separator) + " воды"
-                                      : RefusalText(wording.bottleRefusals, exact.refusal);
+            figures[row] = exact.ok()
+                               ? wording.bottleFigure + Millilitres(exact.spiritMl, separator) +
+                                     " спирта + " + Millilitres(exact.waterMl, separator) + " воды"
+                               : RefusalText(wording.bottleRefusals, exact.refusal);
         }
         return figures;
     });

@@ -56,8 +56,8 @@ void TemperatureCorrectionPage::recalculate() {
     lblCorrection_->setNote(shown ? form::FromUtf8(calculators::CorrectionExactFigure(
                                         strength, temperature, context_.separator()))
                                   : QString());
-    page_style::ShowNote(lblCorrectionNote_,
-                         shown ? form::FromUtf8(calculators::CorrectionExactNote(
-                                     strength, temperature, context_.separator()))
-                               : QString());
+    page_style::ShowNote(lblCorrectionNote_, shown
+                                                 ? form::FromUtf8(calculators::CorrectionExactNote(
+                                                       strength, temperature, context_.separator()))
+                                                 : QString());
 }
