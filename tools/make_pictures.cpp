@@ -32,16 +32,16 @@ struct PictureSpec {
     Drawing draw;
 };
 
-QImage Render(const PictureSpec& spec, QSize size) {
+QImage Render(const PictureSpec& picture, QSize size) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(spec.ground);
+    image.fill(picture.ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (size != spec.size) {
-        p.scale(double(size.width()) / spec.size.width(),
-                double(size.height()) / spec.size.height());
+    if (size != picture.size) {
+        p.scale(double(size.width()) / picture.size.width(),
+                double(size.height()) / picture.size.height());
     }
-    spec.draw(p);
+    picture.draw(p);
     return image;
 }
 
