@@ -8,6 +8,8 @@ presses (xdotool, through XTEST). Prints one line per case and closes with
 "N passed, N failed"; exits non-zero on any failure.
 """
 
+import json
+import os
 import subprocess
 import sys
 import time
@@ -16,16 +18,13 @@ import pyatspi
 
 PROGRAM = sys.argv[1]
 TITLE = "Калькулятор ректификатора-дистиллятора"
-CAPTIONS = [
-    "Разведение спирта",
-    "Бутылирование",
-    "Выход спирта из браги",
-    "Коррекция спиртуозности по Т°",
-    "Рефрактометр",
-    "Подслащение сока",
-    "Регулятор мощности РМ-2",
-    "Смешивание спирта",
-]
+# The pages from the tests' roster (tools/pages_under_test.cpp), through
+# pages_for_scripts: captions, calculate pictures and keyboard stops.
+PAGES = json.loads(subprocess.run(
+    [sys.argv[2]], check=True, capture_output=True, text=True,
+    env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout)["pages"]
+CAPTIONS = [page["caption"] for page in PAGES]
+SHOWN_FIRST = CAPTIONS.index("Рефрактометр")
 
 results = {"passed": 0, "failed": 0}
 
@@ -183,7 +182,7 @@ def roles_and_names():
               not find_all(program.app, "page tab list", only_showing=True))
         check("any key leaves the start screen", program.reveal())
         tabs = program.tabs()
-        check("the headers are one page tab list of eight page tabs",
+        check("the headers are one page tab list, a page tab for each page",
               [t.name for t in tabs] == CAPTIONS, [t.name for t in tabs])
         selected = [t.name for t in tabs if states(t).contains(pyatspi.STATE_SELECTED)]
         check("the refractometer's tab is the one selected", selected == ["Рефрактометр"], selected)
@@ -201,7 +200,7 @@ def roles_and_names():
             program.tabs()[page].queryAction().doAction(0)
             wait_for(lambda: program.selected_index() == page and showing(program.panel(page)))
             buttons = find_all(program.panel(page), "push button", "Рассчитать", only_showing=True)
-            expected = 0 if page in (4, 6) else 1
+            expected = 1 if PAGES[page]["calculate"] else 0
             check(f"page {page}: {expected} calculate picture(s) as a push button named Рассчитать",
                   len(buttons) == expected, len(buttons))
             for button in buttons:
@@ -210,15 +209,11 @@ def roles_and_names():
                       [action.getName(i) for i in range(action.nActions)] == ["Press"])
                 check(f"page {page}: the calculate button is no keyboard stop",
                       not states(button).contains(pyatspi.STATE_FOCUSABLE))
-        boxes = {
-            "Имеется … мл спирта": 0, "Разводим до крепости … °": 0, "Разводим до … °": 1,
-            "Имеется … л браги": 2, "Температура - … °С": 3,
-            "Фруктовый сок в количестве … мл": 5, "Требуемая мощность … ватт": 6,
-            "Имеется … мл": 7,
-        }
-        for name, page in boxes.items():
-            box = find_all(program.panel(page), "text", name)
-            check(f"box {name!r} is a text on its page", len(box) == 1)
+        for page, stops in TAB_CYCLES.items():
+            for stop in stops:
+                role, name = stop.split(" '", 1)
+                found = find_all(program.panel(page), role, name[:-1])
+                check(f"{stop} is on its page", len(found) == 1, len(found))
         # Pressing a tab through the bus shows its page, as a click does.
         tabs[0].queryAction().doAction(0)
         check("pressing a tab through the bus shows its page",
@@ -229,31 +224,16 @@ def roles_and_names():
         program.close()
 
 
-TAB_CYCLES = {
-    0: ["text 'Имеется … мл спирта'", "text 'Спирт крепостью … °'",
-        "text 'Разводим до крепости … °'"],
-    1: ["text 'Спирт крепостью … °'", "text 'Разводим до … °'"],
-    2: ["text 'Имеется … л браги'", "text 'Брага с содержанием … % сахара (Brix)'"],
-    3: ["text 'Температура - … °С'", "text 'Показания ареометра - … °'"],
-    4: ["slider 'Шкала Брикс'"],
-    5: ["text 'Фруктовый сок в количестве … мл'", "text 'Сок с содержанием сахара … %'",
-        "text 'Получить сусло в количестве … мл'", "text 'Сусло с содержанием сахара … %'"],
-    6: ["text 'Мощность нагрузки … ватт при 220 вольтах'", "text 'Показатель РМ-2 (вольт)'",
-        "text 'Требуемая мощность … ватт'", "scroll bar 'Требуемая мощность, ватт'"],
-    7: ["text 'Смешиваем … мл спирта'", "text 'Смешиваем спирт крепостью … °'",
-        "text 'И … мл второго спирта'", "text 'Второй спирт крепостью … °'",
-        "text 'Имеется … мл'", "text 'Имеется крепостью … °'",
-        "text 'Добавляем спирт крепостью … °'", "text 'До крепости … °'",
-        "text 'Нужно получить … мл'", "text 'Нужно получить крепостью … °'",
-        "text 'Из спирта крепостью … °'"],
-}
+TAB_CYCLES = {index: page["stops"] for index, page in enumerate(PAGES)}
 
 
 def tab_cycles():
     program = Program()
     try:
         program.reveal()
-        for page in [4, 5, 6, 7, 3, 2, 1, 0]:
+        last = len(PAGES) - 1
+        order = list(range(SHOWN_FIRST, last + 1)) + list(range(SHOWN_FIRST - 1, -1, -1))
+        for page in order:
             check(f"the arrow keys bring page {page}", program.go_to_page(page))
             header = f"page tab '{CAPTIONS[page]}'"
             check(f"page {page}: the focus is on its tab",
@@ -278,7 +258,7 @@ def tab_cycles():
                 program.key("Tab")
                 program.focus_after(header)
         program.key("End")
-        check("End brings the last page", wait_for(lambda: program.selected_index() == 7))
+        check("End brings the last page", wait_for(lambda: program.selected_index() == last))
         program.key("Home")
         check("Home brings the first page", wait_for(lambda: program.selected_index() == 0))
         program.key("Tab")
