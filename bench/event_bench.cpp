@@ -150,6 +150,16 @@ int main(int argc, char* argv[]) {
         window.tabs()->setCurrentIndex(page);
         QCoreApplication::processEvents();
     };
+    // The index of the page that holds a named control: the roster, not the
+    // benchmark, says where each page stands.
+    auto pageHolding = [&](const char* name) {
+        for (int page = 0; page < window.tabs()->count(); ++page) {
+            if (window.tabs()->page(page)->findChild<QWidget*>(QString::fromLatin1(name))) {
+                return page;
+            }
+        }
+        std::exit(1);
+    };
 
     std::printf(
         "One event through the window (offscreen), painted, against a bare Qt window\n"
@@ -200,7 +210,7 @@ int main(int argc, char* argv[]) {
     // three tiles with their labels and the slider, and at each step writes the
     // texts and puts the slider where the page put them at the same step.
     if (wanted("pointer move, refractometer scale")) {
-        show(MainWindow::kRefractometerPage);
+        show(pageHolding("imgBegun"));
         const QPoint from(150, 320);
         const auto event = [&window, from](int i) {
             const QPoint at = from + QPoint(i % 200, 0);
