@@ -78,6 +78,11 @@ Label::Label(QWidget* parent, const QString& name, const Twips& place, const QSt
 }
 
 void Label::setNote(const QString& note) {
+    // Both writes notify (the tooltip and the screen reader) even when nothing
+    // changes, and the pages write the note at every keystroke.
+    if (note == toolTip() && note == accessibleDescription()) {
+        return;
+    }
     setToolTip(note);
     setAccessibleDescription(note);
 }

@@ -85,32 +85,38 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBind
 }
 
 void BottlingPage::clearTable() {
-    for (form::Label* line : lines_) {
-        line->setText(QString());
-        line->setNote(QString());
-    }
-    // Emptied, not hidden: recalculate() fills them again at once, and hides only
-    // those that stay empty.
-    for (QLabel* note : notes_) {
-        note->setText(QString());
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        showLine(row, QString(), QString(), QString());
     }
 }
 
+void BottlingPage::showLine(std::size_t row, const QString& line, const QString& exactFigure,
+                            const QString& note) {
+    // Every write repaints and tells a screen reader, so a line that stays as it
+    // was is left alone.
+    if (lines_[row]->text() != line) {
+        lines_[row]->setText(line);
+    }
+    lines_[row]->setNote(exactFigure);
+    page_style::ShowNote(notes_[row], note);
+}
+
 void BottlingPage::recalculate() {
-    clearTable();
     const std::string before = form::ToUtf8(txtBefore_->text());
     const std::string after = form::ToUtf8(txtAfter_->text());
     const calculators::Answer<calculators::BottleLines> table =
         calculators::BottlingTable(before, after, context_.separator());
     const auto exact = calculators::BottlingExactFigures(before, after, context_.separator());
     const auto notes = calculators::BottlingExactNotes(before, after, context_.separator());
+    // Each line, its tooltip and its note get their final text at once: nothing
+    // paints during the routine, so the table looks emptied and filled again.
     for (std::size_t row = 0; row < lines_.size(); ++row) {
-        lines_[row]->setText(form::FromUtf8(table.text[row]));
-        if (!table.text[row].empty()) {
-            lines_[row]->setNote(form::FromUtf8(exact[row]));
+        if (table.text[row].empty()) {
+            showLine(row, QString(), QString(), QString());
+        } else {
+            showLine(row, form::FromUtf8(table.text[row]), form::FromUtf8(exact[row]),
+                     form::FromUtf8(notes[row]));
         }
-        page_style::ShowNote(notes_[row],
-                             table.text[row].empty() ? QString() : form::FromUtf8(notes[row]));
     }
     if (table.beep) {
         context_.beep();

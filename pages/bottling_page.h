@@ -18,6 +18,9 @@ class BottlingPage : public PageBinding {
   private:
     // Empties every line and its exact figure.
     void clearTable();
+    // Writes a line, its exact figure (tooltip) and its note, only where they change.
+    void showLine(std::size_t row, const QString& line, const QString& exactFigure,
+                  const QString& note);
 
     form::TextBox* txtBefore_;
     form::TextBox* txtAfter_;
