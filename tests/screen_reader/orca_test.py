@@ -9,6 +9,7 @@ line per scenario and closes with "N passed, N failed"; exits non-zero on any
 failure.
 """
 
+import json
 import os
 import re
 import shutil
@@ -17,6 +18,10 @@ import sys
 import time
 
 PROGRAM = sys.argv[1]
+# The pages in header order, from the tests' roster (tools/pages_under_test.cpp).
+CAPTIONS = [page["caption"] for page in json.loads(subprocess.run(
+    [sys.argv[2]], check=True, capture_output=True, text=True,
+    env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout)["pages"]]
 HERE = os.path.dirname(os.path.abspath(__file__))
 WORK = os.environ["ORCA_SESSION_DIR"]
 LOG = os.path.join(WORK, "orca.log")
@@ -157,13 +162,14 @@ def select_and_type(text, *after):
     return action
 
 
-# Each page as a blind user goes through it, in the order Ctrl+Tab visits them
-# from the refractometer: (what is checked, what is done, what Orca must say).
+# What a blind user does on each page, by its caption: (what is checked, what is
+# done, what Orca must say). Ctrl+Tab visits the pages from the refractometer
+# on, in the roster's order; a page without scenarios is still visited.
 # Sample numbers under the boxes ("3000", "99") must never be heard.
 SWEETENING = r"(Необходимо долить|Добавить) \d+ мл сиропа с \d+ гр\. сахара"
 SAMPLES = r"\b(3000|99)\b"
-PAGES = [
-    ("Подслащение сока", [
+SCENARIOS = {
+    "Подслащение сока": [
         ("the first box is read empty", keys("Tab"), heard(r"Фруктовый сок в количестве … мл")),
         ("typing into the boxes shows no answer yet", typed("1000", "Tab"), heard("Сок с содержанием сахара")),
         ("", typed("5", "Tab"), heard("Получить сусло")),
@@ -174,15 +180,15 @@ PAGES = [
         ("an edit hides the answer: «нет ответа»", keys("BackSpace"), heard_note("^нет ответа")),
         ("", typed("5"), lambda texts: True),
         ("Return speaks it again", keys("Return"), heard_note(SWEETENING)),
-    ]),
-    ("Регулятор мощности РМ-2", [
+    ],
+    "Регулятор мощности РМ-2": [
         ("the rated power is read whole", keys("Tab"), heard_value("2950")),
         ("the wanted power box changes the reading, which is spoken",
          lambda: (key("Tab", "Tab"), type_text("1500")), heard_note(r"^Показатель РМ-2, вольт: \d")),
         ("the scroll bar's keys change the reading, which is spoken",
          keys("Tab", "Right"), heard_note(r"^Показатель РМ-2, вольт: \d")),
-    ]),
-    ("Разведение спирта", [
+    ],
+    "Разведение спирта": [
         ("the sentences read with the values in their boxes, and a box value whole",
          keys("Tab"), lambda texts: heard("Имеется 1000 мл спирта крепостью 96 ° Разводим до крепости 40 °")(texts) and heard_value("1000")(texts)),
         ("typing speaks the dilution answer once typing pauses", select_and_type("2000"),
@@ -191,8 +197,8 @@ PAGES = [
         ("where-am-I on a box adds the answer", keys("KP_Enter"), heard(r"^Выход - 4800 мл")),
         ("an empty box: «нет ответа»", keys("BackSpace", "BackSpace", "BackSpace", "BackSpace"), heard_note("^нет ответа")),
         ("a one-character value is read whole", lambda: (type_text("5"), key("Tab", "shift+Tab")), heard_value("5")),
-    ]),
-    ("Бутылирование", [
+    ],
+    "Бутылирование": [
         ("the sentence reads with the values in its boxes", keys("Tab"),
          lambda texts: heard("Спирт крепостью 96 ° разводим до 40 °")(texts) and heard_value("96")(texts)),
         # Every keystroke here rewrites thirteen lines: Orca with its debug log
@@ -201,18 +207,28 @@ PAGES = [
         ("typing speaks the bottling lines in order", select_and_type("45"),
          heard_note(r"^МЕРЗАВЧИК \(100 мл\): .*; ЧЕКУШКА \(250 мл\): "), 20),
         ("Return speaks the lines again", keys("Return"), heard_note(r"^МЕРЗАВЧИК")),
-    ]),
-    ("Выход спирта из браги", [
+    ],
+    "Выход спирта из браги": [
         ("the box value is read whole", keys("Tab"), heard_value("10")),
         ("typing speaks the mash answer", select_and_type("20"), heard_note(r"\d")),
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
-    ]),
-    ("Коррекция спиртуозности по Т°", [
+    ],
+    "Коррекция спиртуозности по Т°": [
         ("the box value is read whole", keys("Tab"), heard_value("20")),
         ("typing speaks the corrected strength", select_and_type("25"), heard_note(r"\d")),
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
-    ]),
-]
+    ],
+    "Смешивание спирта": [
+        ("the sentences read with the values in their boxes, and a box value whole",
+         keys("Tab"), lambda texts: heard("Смешиваем 1000 мл спирта крепостью 96 ° и 1000 мл спирта крепостью 40 °")(texts) and heard_value("1000")(texts)),
+        ("typing speaks the blend", select_and_type("2000"),
+         heard_note(r"^Выйдет 2966 мл крепостью 78,2°")),
+        ("Return speaks the three answers", keys("Return"),
+         heard_note(r"^Выйдет 2966 мл .*Добавить 86 мл спирта.*Взять 292 мл спирта")),
+        ("a refused strength speaks its reason", lambda: (key("Tab"), key("ctrl+a"), type_text("101")),
+         heard_note(r"^Крепость должна быть от 0 до 100°")),
+    ],
+}
 
 
 def main():
@@ -240,7 +256,10 @@ def main():
              heard(r"^Брикс, сахар в граммах на литр, спирт в градусах"),
              never=r"C2H5OH|разделитель|BRIX|Sugar|Alcohol|Нажмите")
         hear(orca, "", keys("KP_Subtract"), lambda texts: True, timeout=1)
-        for caption, steps in PAGES:
+        first = CAPTIONS.index("Рефрактометр")
+        for step in range(1, len(CAPTIONS)):
+            caption = CAPTIONS[(first + step) % len(CAPTIONS)]
+            steps = SCENARIOS.get(caption, [])
             hear(orca, f"Ctrl+Tab goes to «{caption}»", keys("ctrl+Tab"),
                  heard("^" + re.escape(caption) + " вкладка страницы"))
             for name, action, condition, *timeout in steps:
