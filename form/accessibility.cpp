@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
@@ -42,7 +44,10 @@ class TabControlInterface : public QAccessibleWidget {
 };
 
 // A tab: selectable, selected while its page is shown, pressed to show it. Its
-// page is its one child.
+// page is its one child while the page is shown; a hidden page is in no tree.
+// Orca keeps the states it first reads of an object, and Qt reports a page
+// shown later only as "showing": a page Orca met while hidden would stay "not
+// visible" to its flat review.
 class TabHeaderInterface : public QAccessibleWidget {
   public:
     explicit TabHeaderInterface(TabHeader* header)
@@ -70,12 +75,19 @@ class TabHeaderInterface : public QAccessibleWidget {
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
+    [[nodiscard]] TabPage* shownPage() const {
         const TabControl* control = ControlOf(header());
-        return index == 0 && control != nullptr ? QAccessible::queryAccessibleInterface(
-                                                      control->page(control->indexOf(header())))
-                                                : nullptr;
+        if (control == nullptr) {
+            return nullptr;
+        }
+        const int index = control->indexOf(header());
+        return index == control->currentIndex() ? control->page(index) : nullptr;
+    }
+    int childCount() const override { return shownPage() != nullptr ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        TabPage* const page = shownPage();
+        return index == 0 && page != nullptr ? QAccessible::queryAccessibleInterface(page)
+                                             : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const QAccessibleInterface* page = this->child(0);
@@ -447,6 +459,27 @@ class KeyboardSliderInterface : public QAccessibleWidget, public QAccessibleValu
     }
 };
 
+// Orca keeps the states it first reads of an object, and Qt tells of a widget
+// shown later only that it is "showing", never that it is visible: whatever
+// Orca met while hidden (a page, an answer, a button) would stay invisible to
+// its flat review. A widget shown anew gets a fresh interface, a new object on
+// the bus that a screen reader reads afresh.
+class FreshWhenShown : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType() &&
+            QAccessible::isActive()) {
+            if (QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(shown));
+            }
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
@@ -495,6 +528,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            app->installEventFilter(new FreshWhenShown(app));
+        }
         return true;
     }();
     (void)installed;

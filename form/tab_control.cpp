@@ -166,14 +166,25 @@ void TabControl::setCurrentIndex(int index) {
     if (focusHere) {
         FocusFromKeyboard(next);
     }
-    if (QWidget* old = page(current_)) {
-        old->hide();
+    TabPage* const hidden = page(current_);
+    if (hidden != nullptr) {
+        hidden->hide();
     }
     current_ = index;
-    pages_[static_cast<std::size_t>(index)]->show();
+    TabPage* const shown = pages_[static_cast<std::size_t>(index)];
+    shown->show();
     for (TabHeader* h : headers_) {
         h->raise();
     }
+    // Only the shown page is in the accessibility tree, under its tab: the
+    // hidden one leaves it and the shown one enters it, so a screen reader
+    // reads the new page afresh (Qt tells of a child leaving only as destroyed).
+    if (hidden != nullptr) {
+        QAccessibleEvent left(hidden, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&left);
+    }
+    QAccessibleEvent entered(shown, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&entered);
     // A screen reader hears which tab is now the selected one.
     QAccessible::State selected;
     selected.selected = true;

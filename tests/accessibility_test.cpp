@@ -248,15 +248,25 @@ class AccessibilityTest : public QObject {
             QCOMPARE(tab->text(QAccessible::Name), f.window->tabs()->header(i)->text());
             QCOMPARE(tab->state().selected, i == 2);
             QCOMPARE(list->indexOfChild(tab), i);
+            // Only the shown page is in the tree, as a panel under its tab.
+            QCOMPARE(tab->childCount(), i == 2 ? 1 : 0);
             QAccessibleInterface* panel = tab->child(0);
+            if (i != 2) {
+                QVERIFY(panel == nullptr);
+                continue;
+            }
             QCOMPARE(panel->role(), QAccessible::Pane);
             QCOMPARE(panel->text(QAccessible::Name), tab->text(QAccessible::Name));
             QCOMPARE(panel->parent()->object(), tab->object());
+            QCOMPARE(tab->indexOfChild(panel), 0);
         }
         // Pressing a tab shows its page, as a click does, and computes nothing.
         list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f.window->tabs()->currentIndex(), 0);
         QVERIFY(f.find("lblProcess")->isHidden());
+        // The page shown now is the one in the tree.
+        QCOMPARE(list->child(2)->childCount(), 0);
+        QCOMPARE(list->child(0)->child(0)->object(), f.window->tabs()->page(0));
     }
 
     void returnAndPressDoWhatAClickDoes_data() {

@@ -195,6 +195,15 @@ SCENARIOS = {
          heard_note(r"^Выход - 4800 мл 40° напитка \(добавить 2800 мл воды\)")),
         ("Return speaks the answer", keys("Return"), heard_note(r"^Выход - 4800 мл")),
         ("where-am-I on a box adds the answer", keys("KP_Enter"), heard(r"^Выход - 4800 мл")),
+        # A page first shown after the start, reached by Ctrl+Tab: flat review
+        # from the box's line up to the top and down past the answer.
+        ("flat review reads the page's sentences and its answer",
+         keys("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up",
+              "KP_Page_Up", "KP_Page_Up"),
+         lambda texts: heard(r"Имеется 2000 мл спирта крепостью 96 °")(texts)
+         and heard(r"^Выход - 4800 мл 40° напитка")(texts)
+         and not heard(r"C2H5OH|Нажмите")(texts)),
+        ("", keys("KP_Subtract", "End"), lambda texts: True),
         ("an empty box: «нет ответа»", keys("BackSpace", "BackSpace", "BackSpace", "BackSpace"), heard_note("^нет ответа")),
         ("a one-character value is read whole", lambda: (type_text("5"), key("Tab", "shift+Tab")), heard_value("5")),
     ],

@@ -169,6 +169,10 @@ class Program:
         self.process.wait(timeout=10)
 
 
+def tab_panels(tab):
+    return [c for c in tab if c is not None and c.getRoleName() == "panel"]
+
+
 def roles_and_names():
     program = Program()
     try:
@@ -189,16 +193,29 @@ def roles_and_names():
         check("the focus is on the shown page's tab after the reveal",
               wait_for(lambda: program.focus_name() == "page tab 'Рефрактометр'"),
               program.focus_name())
+        # Only the shown page is in the tree (a hidden one is in none), so a
+        # screen reader reads a page afresh when it is shown.
         for index, tab in enumerate(tabs):
-            panels = [c for c in tab if c is not None and c.getRoleName() == "panel"]
-            check(f"tab {CAPTIONS[index]!r} holds its page as a panel of that name",
-                  [p.name for p in panels] == [CAPTIONS[index]], [p.name for p in panels])
+            panels = [p.name for p in tab_panels(tab)]
+            shown = [CAPTIONS[index]] if CAPTIONS[index] == "Рефрактометр" else []
+            check(f"tab {CAPTIONS[index]!r} holds its page as a panel only while it is shown",
+                  panels == shown, panels)
             check(f"tab {CAPTIONS[index]!r} can be pressed",
                   [tab.queryAction().getName(i) for i in range(tab.queryAction().nActions)]
                   == ["Press"])
         for page in range(len(CAPTIONS)):
             program.tabs()[page].queryAction().doAction(0)
-            wait_for(lambda: program.selected_index() == page and showing(program.panel(page)))
+            wait_for(lambda: program.selected_index() == page
+                     and [p.name for p in tab_panels(program.tabs()[page])] == [CAPTIONS[page]]
+                     and showing(program.panel(page)))
+            held = [[p.name for p in tab_panels(tab)] for tab in program.tabs()]
+            check(f"page {page}: shown, it is the one panel in the tree, under its tab",
+                  held == [[CAPTIONS[page]] if i == page else [] for i in range(len(CAPTIONS))],
+                  held)
+            for stop in TAB_CYCLES[page]:
+                role, name = stop.split(" '", 1)
+                found = find_all(program.panel(page), role, name[:-1])
+                check(f"{stop} is on its page", len(found) == 1, len(found))
             buttons = find_all(program.panel(page), "push button", "Рассчитать", only_showing=True)
             expected = 1 if PAGES[page]["calculate"] else 0
             check(f"page {page}: {expected} calculate picture(s) as a push button named Рассчитать",
@@ -209,11 +226,6 @@ def roles_and_names():
                       [action.getName(i) for i in range(action.nActions)] == ["Press"])
                 check(f"page {page}: the calculate button is no keyboard stop",
                       not states(button).contains(pyatspi.STATE_FOCUSABLE))
-        for page, stops in TAB_CYCLES.items():
-            for stop in stops:
-                role, name = stop.split(" '", 1)
-                found = find_all(program.panel(page), role, name[:-1])
-                check(f"{stop} is on its page", len(found) == 1, len(found))
         # Pressing a tab through the bus shows its page, as a click does.
         tabs[0].queryAction().doAction(0)
         check("pressing a tab through the bus shows its page",
