@@ -48,16 +48,9 @@ echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
 
 export LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
-eval "$(dbus-launch --sh-syntax)"
-export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+# shellcheck source=display.sh
+source "$(dirname "$0")/display.sh"
+start_display_and_bus "$work"
 openbox > "$work/openbox.log" 2>&1 &
 
 # Accessibility on, as a desktop switches it on before anything starts.

@@ -18,18 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own: Xvfb picks a free one and writes it.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
-eval "$(dbus-launch --sh-syntax)"
-export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+# shellcheck source=display.sh
+source "$(dirname "$0")/display.sh"
+start_display_and_bus "$work"
+pids+=("$XVFB_PID")
 # Touching the registry starts the accessibility bus; then switch it on.
 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)'
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
