@@ -55,16 +55,15 @@ class BottlingPageTest : public QObject {
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("first");  // the 100 ml line, or empty for an empty table
         QTest::addColumn<QString>("last");   // the 2500 ml line
+        // clang-format off
         QTest::newRow("40-to-20") << u"40"_s << u"20"_s << Line(0, 50, 50) << Line(12, 1250, 1250);
-        QTest::newRow("emptied-bottling-box")
-            << u"96"_s << u""_s << Line(0, 0, 100) << Line(12, 0, 2500);
-        QTest::newRow("negative-bottling")
-            << u"96"_s << u"-5"_s << Line(0, -5, 105) << Line(12, -130, 2630);
+        QTest::newRow("emptied-bottling-box") << u"96"_s << u""_s << Line(0, 0, 100) << Line(12, 0, 2500);
+        QTest::newRow("negative-bottling") << u"96"_s << u"-5"_s << Line(0, -5, 105) << Line(12, -130, 2630);
         QTest::newRow("equal") << u"40"_s << u"40"_s << QString() << QString();
         QTest::newRow("reversed") << u"40"_s << u"96"_s << QString() << QString();
         QTest::newRow("emptied-spirit-box") << u""_s << u"40"_s << QString() << QString();
-        QTest::newRow("zero-spirit-negative-bottling")
-            << u"0"_s << u"-5"_s << QString() << QString();
+        QTest::newRow("zero-spirit-negative-bottling") << u"0"_s << u"-5"_s << QString() << QString();
+        // clang-format on
     }
 
     void typedStrengths() {

@@ -39,16 +39,13 @@ class DilutionPageTest : public QObject {
         QTest::addColumn<QString>("spirit");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("comma-half-to-even")
-            << u","_s << u"10,5"_s << u"96"_s << u"40"_s << Sentence(25, "40", 14);
-        QTest::newRow("point-half-to-even")
-            << u"."_s << u"10.5"_s << u"96"_s << u"40"_s << Sentence(25, "40", 14);
-        QTest::newRow("target-text-as-typed")
-            << u","_s << u"1000"_s << u"96"_s << u"40,5"_s << Sentence(2370, "40,5", 1370);
-        QTest::newRow("100-of-96-to-45")
-            << u","_s << u"100"_s << u"96"_s << u"45"_s << Sentence(213, "45", 113);
-        QTest::newRow("negative-target")
-            << u","_s << u"10"_s << u"96"_s << u"-5"_s << Sentence(-192, "-5", -202);
+        // clang-format off
+        QTest::newRow("comma-half-to-even") << u","_s << u"10,5"_s << u"96"_s << u"40"_s << Sentence(25, "40", 14);
+        QTest::newRow("point-half-to-even") << u"."_s << u"10.5"_s << u"96"_s << u"40"_s << Sentence(25, "40", 14);
+        QTest::newRow("target-text-as-typed") << u","_s << u"1000"_s << u"96"_s << u"40,5"_s << Sentence(2370, "40,5", 1370);
+        QTest::newRow("100-of-96-to-45") << u","_s << u"100"_s << u"96"_s << u"45"_s << Sentence(213, "45", 113);
+        QTest::newRow("negative-target") << u","_s << u"10"_s << u"96"_s << u"-5"_s << Sentence(-192, "-5", -202);
+        // clang-format on
     }
 
     void typedInputs() {

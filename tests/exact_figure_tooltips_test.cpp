@@ -64,19 +64,15 @@ class ExactFigureTooltipsTest : public QObject {
         QTest::addColumn<QString>("strength");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("40-at-10") << u","_s << u"40"_s << u"10"_s
-                                  << QStringLiteral("Точно (OIML): 44,0 % при 20 °C");
-        QTest::newRow("40-at-30-point")
-            << u"."_s << u"40"_s << u"30"_s << QStringLiteral("Точно (OIML): 36.0 % при 20 °C");
-        QTest::newRow("warning-keeps-the-figure")
-            << u","_s << u"96"_s << u"10"_s << QStringLiteral("Точно (OIML): 98,0 % при 20 °C");
-        QTest::newRow("beyond-the-tables")
-            << u","_s << u"40"_s << u"300"_s
-            << QStringLiteral(
-                   "Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)");
+        // clang-format off
+        QTest::newRow("40-at-10") << u","_s << u"40"_s << u"10"_s << QStringLiteral("Точно (OIML): 44,0 % при 20 °C");
+        QTest::newRow("40-at-30-point") << u"."_s << u"40"_s << u"30"_s << QStringLiteral("Точно (OIML): 36.0 % при 20 °C");
+        QTest::newRow("warning-keeps-the-figure") << u","_s << u"96"_s << u"10"_s << QStringLiteral("Точно (OIML): 98,0 % при 20 °C");
+        QTest::newRow("beyond-the-tables") << u","_s << u"40"_s << u"300"_s << QStringLiteral("Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)");
         QTest::newRow("negative-strength") << u","_s << u"-5"_s << u"20"_s << kOutOfTables;
         QTest::newRow("emptied-temperature") << u","_s << u"40"_s << u""_s << QString();
         QTest::newRow("point-under-comma") << u","_s << u"40"_s << u"1.5"_s << QString();
+        // clang-format on
     }
 
     void correction() {

@@ -40,10 +40,11 @@ class LabelTest : public QObject {
     void repaintsLookLikeTheFirstPaint_data() {
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<QString>("nextText");
+        // clang-format off
         QTest::newRow("short-caption") << u"Выход - 10005 мл."_s << u"Выход - 7 мл."_s;
-        QTest::newRow("long-line-of-blanks")
-            << u"    0         5         10        15        20"_s << u"    0         5"_s;
+        QTest::newRow("long-line-of-blanks") << u"    0         5         10        15        20"_s << u"    0         5"_s;
         QTest::newRow("emptied") << u"40 °"_s << QString();
+        // clang-format on
     }
 
     void repaintsLookLikeTheFirstPaint() {

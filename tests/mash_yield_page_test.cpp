@@ -32,20 +32,20 @@ class MashYieldPageTest : public QObject {
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("sugar");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("1-at-7") << u","_s << u"1"_s << u"7"_s << Sentence("43", "38");
         QTest::newRow("10-at-10") << u","_s << u"10"_s << u"10"_s << Sentence("623", "550");
         QTest::newRow("zero-volume") << u","_s << u"0"_s << u"12"_s << Sentence("0", "0");
         QTest::newRow("zero-sugar") << u","_s << u"10"_s << u"0"_s << Sentence("0", "0");
-        QTest::newRow("negative-volume")
-            << u","_s << u"-100"_s << u"12"_s << Sentence("-7476", "-6600");
+        QTest::newRow("negative-volume") << u","_s << u"-100"_s << u"12"_s << Sentence("-7476", "-6600");
         QTest::newRow("comma-fraction") << u","_s << u"10"_s << u"12,5"_s << Sentence("778", "687");
         QTest::newRow("point-fraction") << u"."_s << u"10"_s << u"12.5"_s << Sentence("778", "687");
-        QTest::newRow("huge-sugar-exponent")
-            << u","_s << u"9999"_s << u"1e20"_s << Sentence("6,229377E+24", "5,49945E+24");
+        QTest::newRow("huge-sugar-exponent") << u","_s << u"9999"_s << u"1e20"_s << Sentence("6,229377E+24", "5,49945E+24");
         QTest::newRow("emptied-volume") << u","_s << u""_s << u"12"_s << QString();
         QTest::newRow("emptied-sugar") << u","_s << u"10"_s << u""_s << QString();
         QTest::newRow("point-under-comma") << u","_s << u"10"_s << u"12.5"_s << QString();
         QTest::newRow("overflow") << u","_s << u"9999"_s << u"1e306"_s << QString();
+        // clang-format on
     }
 
     void typedInputs() {

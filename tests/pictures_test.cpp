@@ -59,20 +59,17 @@ class PicturesTest : public QObject {
         QTest::addColumn<QString>("source");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("tile-at-1")
-            << u":/assets/tile_blue.jpg"_s << 1.0 << u":/assets/tile_blue.jpg"_s;
-        QTest::newRow("tile-at-1.25")
-            << u":/assets/tile_blue.jpg"_s << 1.25 << u":/assets/tile_blue@2x.jpg"_s;
-        QTest::newRow("tile-at-1.5")
-            << u":/assets/tile_blue.jpg"_s << 1.5 << u":/assets/tile_blue@2x.jpg"_s;
-        QTest::newRow("tile-at-2")
-            << u":/assets/tile_blue.jpg"_s << 2.0 << u":/assets/tile_blue@2x.jpg"_s;
+        // clang-format off
+        QTest::newRow("tile-at-1") << u":/assets/tile_blue.jpg"_s << 1.0 << u":/assets/tile_blue.jpg"_s;
+        QTest::newRow("tile-at-1.25") << u":/assets/tile_blue.jpg"_s << 1.25 << u":/assets/tile_blue@2x.jpg"_s;
+        QTest::newRow("tile-at-1.5") << u":/assets/tile_blue.jpg"_s << 1.5 << u":/assets/tile_blue@2x.jpg"_s;
+        QTest::newRow("tile-at-2") << u":/assets/tile_blue.jpg"_s << 2.0 << u":/assets/tile_blue@2x.jpg"_s;
         QTest::newRow("start-at-3") << u":/assets/start.jpg"_s << 3.0 << u":/assets/start@2x.jpg"_s;
         QTest::newRow("below-1") << u":/assets/slider.jpg"_s << 0.75 << u":/assets/slider.jpg"_s;
-        QTest::newRow("no-large-version")
-            << u":/assets/none.jpg"_s << 2.0 << u":/assets/none.jpg"_s;
+        QTest::newRow("no-large-version") << u":/assets/none.jpg"_s << 2.0 << u":/assets/none.jpg"_s;
         QTest::newRow("dot-only-in-folder") << u":/as.sets/none"_s << 2.0 << u":/as.sets/none"_s;
         QTest::newRow("empty") << QString() << 2.0 << QString();
+        // clang-format on
     }
 
     void pictureFileByDevicePixelRatio() {

@@ -91,19 +91,14 @@ class SpeechTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("read");
-        QTest::newRow("dilution-sample-numbers") << 0 << u"txtMlS"_s << u"2000"_s << u"lblSource"_s
-                                                 << u"Имеется 2000 мл спирта крепостью 96 °"_s;
-        QTest::newRow("dilution-empty-box")
-            << 0 << u"txtDegrR"_s << QString() << u"lblResult"_s << u"Разводим до крепости °"_s;
-        QTest::newRow("bottling-two-boxes") << 1 << u"txtAfter"_s << u"45"_s << u"lblConditions"_s
-                                            << u"Спирт крепостью 96 ° разводим до 45 °"_s;
-        QTest::newRow("yield") << 2 << u"txtVolMash"_s << u"20"_s << u"Label3"_s
-                               << u"Имеется 20 л браги с содержанием 12 % сахара (Brix)"_s;
-        QTest::newRow("correction-blank-runs")
-            << 3 << u"txtTemp"_s << u"25"_s << u"Label1_0"_s
-            << u"Показания ареометра - 97 °, температура - 25 °С"_s;
-        QTest::newRow("regulator-blank-run") << 6 << u"txtPower"_s << u"3000"_s << u"Label1_1"_s
-                                             << u"Мощность нагрузки 3000 ватт при 220 вольтах"_s;
+        // clang-format off
+        QTest::newRow("dilution-sample-numbers") << 0 << u"txtMlS"_s << u"2000"_s << u"lblSource"_s << u"Имеется 2000 мл спирта крепостью 96 °"_s;
+        QTest::newRow("dilution-empty-box") << 0 << u"txtDegrR"_s << QString() << u"lblResult"_s << u"Разводим до крепости °"_s;
+        QTest::newRow("bottling-two-boxes") << 1 << u"txtAfter"_s << u"45"_s << u"lblConditions"_s << u"Спирт крепостью 96 ° разводим до 45 °"_s;
+        QTest::newRow("yield") << 2 << u"txtVolMash"_s << u"20"_s << u"Label3"_s << u"Имеется 20 л браги с содержанием 12 % сахара (Brix)"_s;
+        QTest::newRow("correction-blank-runs") << 3 << u"txtTemp"_s << u"25"_s << u"Label1_0"_s << u"Показания ареометра - 97 °, температура - 25 °С"_s;
+        QTest::newRow("regulator-blank-run") << 6 << u"txtPower"_s << u"3000"_s << u"Label1_1"_s << u"Мощность нагрузки 3000 ватт при 220 вольтах"_s;
+        // clang-format on
     }
 
     void sentencesReadWithTheirValues() {

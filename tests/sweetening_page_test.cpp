@@ -36,16 +36,13 @@ class SweeteningPageTest : public QObject {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1000-10-to-2000-5")
-            << u","_s << QStringList{"1000", "10", "2000", "5"} << Answer("1000", "0");
-        QTest::newRow("1000-10-to-1500-20")
-            << u","_s << QStringList{"1000", "10", "1500", "20"} << Answer("500", "200");
-        QTest::newRow("fraction-comma")
-            << u","_s << QStringList{"150", "5", "300", "10"} << Answer("150", "22,5");
-        QTest::newRow("fraction-point")
-            << u"."_s << QStringList{"150", "5", "300", "10"} << Answer("150", "22.5");
-        QTest::newRow("same-volume-more-sugar")
-            << u","_s << QStringList{"1000", "10", "1000", "20"} << Answer("0", "100");
+        // clang-format off
+        QTest::newRow("1000-10-to-2000-5") << u","_s << QStringList{"1000", "10", "2000", "5"} << Answer("1000", "0");
+        QTest::newRow("1000-10-to-1500-20") << u","_s << QStringList{"1000", "10", "1500", "20"} << Answer("500", "200");
+        QTest::newRow("fraction-comma") << u","_s << QStringList{"150", "5", "300", "10"} << Answer("150", "22,5");
+        QTest::newRow("fraction-point") << u"."_s << QStringList{"150", "5", "300", "10"} << Answer("150", "22.5");
+        QTest::newRow("same-volume-more-sugar") << u","_s << QStringList{"1000", "10", "1000", "20"} << Answer("0", "100");
+        // clang-format on
     }
 
     void answers() {

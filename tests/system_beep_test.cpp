@@ -20,16 +20,15 @@ class SystemBeepTest : public QObject {
     void pathByPlatform_data() {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<form::BeepPath>("path");
+        // clang-format off
         QTest::newRow("x11-rings-the-x-bell") << u"xcb"_s << form::BeepPath::PlatformBell;
-        QTest::newRow("wayland-plays-the-sound-theme")
-            << u"wayland"_s << form::BeepPath::SoundTheme;
-        QTest::newRow("wayland-egl-plays-the-sound-theme")
-            << u"wayland-egl"_s << form::BeepPath::SoundTheme;
+        QTest::newRow("wayland-plays-the-sound-theme") << u"wayland"_s << form::BeepPath::SoundTheme;
+        QTest::newRow("wayland-egl-plays-the-sound-theme") << u"wayland-egl"_s << form::BeepPath::SoundTheme;
         QTest::newRow("eglfs-plays-the-sound-theme") << u"eglfs"_s << form::BeepPath::SoundTheme;
-        QTest::newRow("linuxfb-plays-the-sound-theme")
-            << u"linuxfb"_s << form::BeepPath::SoundTheme;
+        QTest::newRow("linuxfb-plays-the-sound-theme") << u"linuxfb"_s << form::BeepPath::SoundTheme;
         QTest::newRow("offscreen-is-silent") << u"offscreen"_s << form::BeepPath::Silent;
         QTest::newRow("minimal-is-silent") << u"minimal"_s << form::BeepPath::Silent;
+        // clang-format on
     }
 
     void pathByPlatform() {
