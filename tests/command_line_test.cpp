@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "distcalc: нет значения у параметра «-platform»; см. «distcalc --help»\n"}));
 
 TEST(CommandLineTest, HelpWinsOverAWrongArgumentAndNamesNoManualPage) {
-    const auto argv = Argv({"--frobnicate", "--help"});
+    const std::vector<std::string> arguments{"--frobnicate", "--help"};
+    const auto argv = Argv(arguments);  // points into `arguments`, which must outlive it
     const auto outcome = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->exitStatus, 0);
