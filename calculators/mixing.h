@@ -3,19 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/answer.h"
+
 namespace calculators {
 
 // Mixing spirits: three blocks, each exact by the international formula at
 // 20 °C. Every routine reads its boxes' texts strictly with the user's decimal
-// separator and says what its answer label shows: a sentence with the figures
-// (volumes in whole millilitres, strengths to one decimal), a short reason why
-// there is none, or nothing when a box holds no number.
-
-struct MixingAnswer {
-    enum class Kind { Figure, Reason, Hidden };
-    Kind kind = Kind::Hidden;
-    std::string text;  // the sentence or the reason; empty when hidden
-};
+// separator. Its answer label shows a sentence with the figures (volumes in
+// whole millilitres, strengths to one decimal) or, in the figures' place, a
+// short reason why there are none; it hides when a box holds no number.
 
 // «Смешиваем … мл спирта крепостью …° и … мл спирта крепостью …°»
 struct BlendTexts {
@@ -25,7 +21,7 @@ struct BlendTexts {
     std::string secondStrength;  // txtMixDegr2
 };
 // «Выйдет 1976 мл крепостью 68,8°»
-[[nodiscard]] MixingAnswer BlendAnswer(const BlendTexts& texts, std::string_view separator);
+[[nodiscard]] Answer<> BlendAnswer(const BlendTexts& texts, std::string_view separator);
 
 // «Имеется … мл крепостью …°, добавляем спирт крепостью …° до крепости …°»
 struct StrengtheningTexts {
@@ -35,8 +31,8 @@ struct StrengtheningTexts {
     std::string targetStrength;   // txtUpTarget
 };
 // «Добавить 86 мл спирта, выйдет 1081 мл»
-[[nodiscard]] MixingAnswer StrengtheningAnswer(const StrengtheningTexts& texts,
-                                               std::string_view separator);
+[[nodiscard]] Answer<> StrengtheningAnswer(const StrengtheningTexts& texts,
+                                           std::string_view separator);
 
 // «Нужно получить … мл крепостью …° из спирта крепостью …°»
 struct MakingTexts {
@@ -45,6 +41,6 @@ struct MakingTexts {
     std::string spiritStrength;  // txtMakeSpirit
 };
 // «Взять 292 мл спирта и 429 мл воды»
-[[nodiscard]] MixingAnswer MakingAnswer(const MakingTexts& texts, std::string_view separator);
+[[nodiscard]] Answer<> MakingAnswer(const MakingTexts& texts, std::string_view separator);
 
 }  // namespace calculators

@@ -135,20 +135,20 @@ void CheckShortcut(const std::string& text, const char* sep) {
 // that is no number hides the answer, a number gives a figure or a reason, and
 // no figure ever shows an infinity or a NaN.
 void CheckMixing(const std::string& text, const char* sep) {
-    using calculators::MixingAnswer;
+    using calculators::AnswerChange;
     bool isNumber = true;
     try {
         static_cast<void>(numeric::NumFromText(text, sep));
     } catch (const CalcError& e) {
         isNumber = e.number() != ErrorNumber::TypeMismatch;
     }
-    const auto check = [&](const MixingAnswer& answer) {
-        if ((answer.kind == MixingAnswer::Kind::Hidden) == isNumber) {
+    const auto check = [&](const calculators::Answer<>& answer) {
+        const bool hidden = answer.change == AnswerChange::Hide;
+        if (hidden == isNumber || (!hidden && answer.change != AnswerChange::Show)) {
             Fail("a mixing answer hides for a number or shows for no number", text);
         }
-        const bool empty = answer.text.empty();
-        if (empty != (answer.kind == MixingAnswer::Kind::Hidden)) {
-            Fail("a mixing answer's text does not match its kind", text);
+        if (answer.text.empty() != hidden) {
+            Fail("a mixing answer's text does not match what becomes of it", text);
         }
         for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"}) {
             if (answer.text.find(bad) != std::string::npos) {

@@ -75,14 +75,6 @@ Label* Answer(QWidget* page, const char* name, double sentenceTop) {
     return answer;
 }
 
-// A reason stands in the answer's place like a figure; no number hides it.
-calculators::Answer<> AsAnswer(const calculators::MixingAnswer& answer) {
-    if (answer.kind == calculators::MixingAnswer::Kind::Hidden) {
-        return calculators::Answer<>::Hidden();
-    }
-    return calculators::Answer<>::Shown(answer.text);
-}
-
 }  // namespace
 
 MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
@@ -181,22 +173,22 @@ void MixingPage::recalculateAll() {
 }
 
 void MixingPage::recalculateBlend() {
-    present(lblMix_, AsAnswer(calculators::BlendAnswer(
+    present(lblMix_, calculators::BlendAnswer(
                          {form::ToUtf8(txtMixVol1_->text()), form::ToUtf8(txtMixDegr1_->text()),
                           form::ToUtf8(txtMixVol2_->text()), form::ToUtf8(txtMixDegr2_->text())},
-                         context_.separator())));
+                         context_.separator()));
 }
 
 void MixingPage::recalculateStrengthening() {
-    present(lblUp_, AsAnswer(calculators::StrengtheningAnswer(
+    present(lblUp_, calculators::StrengtheningAnswer(
                         {form::ToUtf8(txtUpVol_->text()), form::ToUtf8(txtUpDegr_->text()),
                          form::ToUtf8(txtUpSpirit_->text()), form::ToUtf8(txtUpTarget_->text())},
-                        context_.separator())));
+                        context_.separator()));
 }
 
 void MixingPage::recalculateMaking() {
-    present(lblMake_, AsAnswer(calculators::MakingAnswer(
+    present(lblMake_, calculators::MakingAnswer(
                           {form::ToUtf8(txtMakeVol_->text()), form::ToUtf8(txtMakeDegr_->text()),
                            form::ToUtf8(txtMakeSpirit_->text())},
-                          context_.separator())));
+                          context_.separator()));
 }

@@ -6,9 +6,11 @@
 #include <limits>
 
 #include "alcoholometry/alcoholometry.h"
+#include "calculators/wording.h"
 
 using namespace alcoholometry;
-using calculators::MixingAnswer;
+using calculators::Answer;
+using calculators::AnswerChange;
 
 namespace {
 
@@ -213,10 +215,32 @@ INSTANTIATE_TEST_SUITE_P(
                           Refusal::VolumeNotPositive}));
 
 // The page's routines, from the boxes' texts to the answer's text.
+enum class Shows { Figure, Reason, Nothing };
+
+// A shown text is a reason when the refusal table words one so in an answer.
+bool IsReason(const std::string& text) {
+    for (const Refusal why :
+         {Refusal::None, Refusal::StrengthOutOfRange, Refusal::TemperatureOutOfRange,
+          Refusal::NotADilution, Refusal::VolumeNotPositive, Refusal::TargetNotBetween,
+          Refusal::SpiritTooWeak, Refusal::ResultOutOfRange}) {
+        if (text == calculators::RefusalText(why, calculators::ReasonPlace::Answer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Shows WhatItShows(const Answer<>& answer) {
+    if (answer.change != AnswerChange::Show) {
+        return Shows::Nothing;
+    }
+    return IsReason(answer.text) ? Shows::Reason : Shows::Figure;
+}
+
 struct AnswerCase {
     const char* name;
-    MixingAnswer (*answer)();
-    MixingAnswer::Kind kind;
+    Answer<> (*answer)();
+    Shows shows;
     const char* text;
 };
 
@@ -224,17 +248,20 @@ class Answers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(Answers, SayWhatTheLabelShows) {
     const AnswerCase& c = GetParam();
-    const MixingAnswer answer = c.answer();
-    EXPECT_EQ(answer.kind, c.kind) << c.name;
+    const Answer<> answer = c.answer();
+    EXPECT_EQ(WhatItShows(answer), c.shows) << c.name;
+    EXPECT_EQ(answer.change, c.shows == Shows::Nothing ? AnswerChange::Hide : AnswerChange::Show)
+        << c.name;
     EXPECT_EQ(answer.text, c.text) << c.name;
+    EXPECT_FALSE(answer.beep) << c.name;
 }
 
 using calculators::BlendAnswer;
 using calculators::MakingAnswer;
 using calculators::StrengtheningAnswer;
-constexpr auto kFigure = MixingAnswer::Kind::Figure;
-constexpr auto kReason = MixingAnswer::Kind::Reason;
-constexpr auto kHidden = MixingAnswer::Kind::Hidden;
+constexpr auto kFigure = Shows::Figure;
+constexpr auto kReason = Shows::Reason;
+constexpr auto kHidden = Shows::Nothing;
 
 const char* const kStrengthReason = "Крепость должна быть от 0 до 100°";
 const char* const kVolumeReason = "Объём должен быть больше нуля";
