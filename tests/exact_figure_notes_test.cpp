@@ -150,10 +150,13 @@ class ExactFigureNotesTest : public QObject {
         QVERIFY(!strength.match(f.caption("lblCorrectionNote")).hasMatch());
     }
 
-    // A line that goes off takes its note along; the others keep theirs.
+    // A line that goes off takes its note along; the others keep theirs. The
+    // column's heading, which names the formula, shows while any note does.
     void everyFilledBottleLineHasItsNote() {
         WindowFixture f;
         f.openPage(1);
+        const QWidget* heading = f.find("lblBottleNotesHeading");
+        QVERIFY(heading->isHidden());  // the table starts empty
         TypeAll(f, u"txtBefore:96 txtAfter:40"_s);
         for (const auto& bottle : calculators::kBottles) {
             const QString note = QString::fromLatin1(bottle.labelName) + u"Note"_s;
@@ -161,11 +164,19 @@ class ExactFigureNotesTest : public QObject {
             QVERIFY2(label->isVisible() && label->text().startsWith(u"точнее: "_s),
                      qPrintable(note));
         }
+        QVERIFY(heading->isVisible());
+        QCOMPARE(f.caption("lblBottleNotesHeading"), u"по OIML R 22, с учётом сжатия"_s);
         TypeAll(f, u"txtAfter:97"_s);
         for (const auto& bottle : calculators::kBottles) {
             const QString note = QString::fromLatin1(bottle.labelName) + u"Note"_s;
             QVERIFY(f.find(note.toLatin1().constData())->isHidden());
         }
+        QVERIFY(heading->isHidden());
+        TypeAll(f, u"txtAfter:-5"_s);  // no figure, the reason under the heading
+        QCOMPARE(f.caption("lbl100Note"), u"точнее: нет в таблицах"_s);
+        QVERIFY(heading->isVisible());
+        TypeAll(f, u"txtBefore:"_s);
+        QVERIFY(heading->isHidden());
     }
 
     // Quiet, yet readable: the pages' family, smaller than what it stands
@@ -190,6 +201,7 @@ class ExactFigureNotesTest : public QObject {
 
     // Where notes show, they cover no character of a sentence, box, answer,
     // line or picture, and one another's neither; the widest texts included.
+    // The bottle notes' heading counts as a note.
     void notesCoverNothing_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("typing");
@@ -219,7 +231,9 @@ class ExactFigureNotesTest : public QObject {
             if (!w->isVisible()) {
                 continue;
             }
-            (w->objectName().endsWith(u"Note"_s) ? notes : others).append(w);
+            const bool note =
+                w->objectName().endsWith(u"Note"_s) || w->objectName().endsWith(u"NotesHeading"_s);
+            (note ? notes : others).append(w);
         }
         QVERIFY2(!notes.isEmpty(), "no note shows");
         for (const QWidget* note : notes) {
