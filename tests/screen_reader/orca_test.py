@@ -231,8 +231,9 @@ SCENARIOS = {
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
     ],
     "Смешивание спирта": [
-        ("the sentences read with the values in their boxes, and a box value whole",
-         keys("Tab"), lambda texts: heard("Смешиваем 1000 мл спирта крепостью 96 ° и 1000 мл спирта крепостью 40 °")(texts) and heard_value("1000")(texts)),
+        ("the sentences read with the values in their boxes, a box value whole, and the foot line that says how to pour",
+         keys("Tab"), lambda texts: heard("Смешиваем 1000 мл спирта крепостью 96 ° и 1000 мл спирта крепостью 40 °")(texts) and heard_value("1000")(texts)
+         and heard(r"Точно, с учётом сжатия смеси \(OIML R 22, 20 °C\): объёмы не складываются — доливайте до метки")(texts)),
         ("typing speaks the blend", select_and_type("2000"),
          heard_note(r"^Выйдет 2966 мл крепостью 78,2°")),
         ("Return speaks the three answers", keys("Return"),
