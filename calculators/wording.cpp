@@ -41,24 +41,16 @@ constexpr ReasonText kReasons[] = {
     {Refusal::SpiritTooWeak, ReasonPlace::Answer, "Спирт слабее нужной крепости: воды меньше нуля"},
     {Refusal::ResultOutOfRange, ReasonPlace::Answer, "Слишком большой объём"},
 
-    {Refusal::StrengthOutOfRange, ReasonPlace::ExactTooltip,
-     "Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)"},
-    {Refusal::TemperatureOutOfRange, ReasonPlace::ExactTooltip,
-     "Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)"},
-    {Refusal::NotADilution, ReasonPlace::ExactTooltip, "Точно (OIML): это не разведение"},
+    // Where the more exact figure would stand: that there is none, and why.
+    {Refusal::StrengthOutOfRange, ReasonPlace::ExactFigure,
+     "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"},
+    {Refusal::TemperatureOutOfRange, ReasonPlace::ExactFigure,
+     "Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)"},
+    {Refusal::NotADilution, ReasonPlace::ExactFigure, "Точнее не рассчитать: это не разведение"},
 
-    {Refusal::StrengthOutOfRange, ReasonPlace::DilutionNote,
-     "С учётом сжатия смеси (OIML R 22): такой крепости нет в таблицах (от 0 до 100 %)"},
-    {Refusal::NotADilution, ReasonPlace::DilutionNote,
-     "С учётом сжатия смеси (OIML R 22): это не разведение"},
-
-    {Refusal::StrengthOutOfRange, ReasonPlace::BottleNote, "по OIML R 22: нет в таблицах"},
-    {Refusal::NotADilution, ReasonPlace::BottleNote, "по OIML R 22: не разведение"},
-
-    {Refusal::StrengthOutOfRange, ReasonPlace::StrengthNote,
-     "Таблицы OIML R 22 не доходят до этой крепости (от 0 до 100 %)"},
-    {Refusal::TemperatureOutOfRange, ReasonPlace::StrengthNote,
-     "Таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)"},
+    // Beside a bottle line, under the column's heading that names the formula.
+    {Refusal::StrengthOutOfRange, ReasonPlace::BottleNote, "точнее: нет в таблицах"},
+    {Refusal::NotADilution, ReasonPlace::BottleNote, "точнее: не разведение"},
 };
 
 // The row a place falls back on: the answer's general reason, and for the

@@ -31,11 +31,9 @@ enum class Unit { Millilitres, Litres, Degrees, Percent };
 
 // Where a reason stands; each place words it its own way.
 enum class ReasonPlace {
-    Answer,        // a page's answer, which tells the user what to change
-    ExactTooltip,  // the tooltip that holds an answer's exact figure
-    DilutionNote,  // the note in sight under the dilution's answer
-    BottleNote,    // the short note beside a bottle line
-    StrengthNote,  // the note under the temperature page's answer
+    Answer,       // a page's answer, which tells the user what to change
+    ExactFigure,  // in place of the more exact figure: a note under an answer, a tooltip
+    BottleNote,   // the short note beside a bottle line
 };
 
 // Why there is no figure, as it reads in `place`. A refusal that no routine

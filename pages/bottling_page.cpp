@@ -1,5 +1,7 @@
 #include "pages/bottling_page.h"
 
+#include <algorithm>
+
 #include "calculators/exact_figures.h"
 #include "form/announcer.h"
 #include "pages/page_style.h"
@@ -38,6 +40,8 @@ const std::array<LineStyle, calculators::kBottleCount> kLineStyles{{
 constexpr double kNoteLeft = 6600;
 constexpr double kNoteRight = 10725;
 constexpr double kNoteDrop = 27;
+// The column's heading stands one line's pitch above its first note.
+constexpr double kLinePitch = 408;
 
 QString NoteName(const char* lineName) {
     return QString::fromLatin1(lineName) + QStringLiteral("Note");
@@ -68,6 +72,11 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBind
             {kNoteLeft, kLineStyles[row].top + kNoteDrop, kNoteRight - kNoteLeft, 264},
             Qt::AlignRight);
     }
+    notesHeading_ = page_style::MakeNote(
+        page, QStringLiteral("lblBottleNotesHeading"),
+        {kNoteLeft, kLineStyles[0].top - kLinePitch + kNoteDrop, kNoteRight - kNoteLeft, 264},
+        Qt::AlignRight);
+    notesHeading_->setText(form::FromUtf8(std::string(calculators::kBottlingNotesHeading)));
     auto* cmdGoo =
         new form::PictureButton(page, "cmdGoo", {10836, 6420, 1440, 576}, context.calculatePicture);
     form::AddHiddenButton(page, "cmdGooOld", {8064, 6840, 1560, 480}, QStringLiteral("Рассчитать"));
@@ -88,6 +97,12 @@ void BottlingPage::clearTable() {
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         showLine(row, QString(), QString(), QString());
     }
+    showNotesHeading();
+}
+
+void BottlingPage::showNotesHeading() {
+    notesHeading_->setVisible(std::any_of(notes_.begin(), notes_.end(),
+                                          [](const QLabel* note) { return !note->isHidden(); }));
 }
 
 void BottlingPage::showLine(std::size_t row, const QString& line, const QString& exactFigure,
@@ -118,6 +133,7 @@ void BottlingPage::recalculate() {
                      form::FromUtf8(notes[row]));
         }
     }
+    showNotesHeading();
     if (table.beep) {
         context_.beep();
     }

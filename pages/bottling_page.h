@@ -21,10 +21,14 @@ class BottlingPage : public PageBinding {
     // Writes a line, its exact figure (tooltip) and its note, only where they change.
     void showLine(std::size_t row, const QString& line, const QString& exactFigure,
                   const QString& note);
+    // Shows the notes' heading while any note shows.
+    void showNotesHeading();
 
     form::TextBox* txtBefore_;
     form::TextBox* txtAfter_;
     std::array<form::Label*, calculators::kBottleCount> lines_{};
     // The exact figure of each filled line, beside it.
     std::array<QLabel*, calculators::kBottleCount> notes_{};
+    // Above the notes: the formula they are counted by.
+    QLabel* notesHeading_;
 };

@@ -112,8 +112,8 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
     lblUp_ = Answer(page, "lblUp", kUpTop);
     lblMake_ = Answer(page, "lblMake", kMakeTop);
     new Label(page, QStringLiteral("lblMixNote"), {kSentenceLeft, 6636, 10200, 264},
-              QStringLiteral("Объёмы и крепости — при 20 °C, со сжатием смеси, по международной "
-                             "формуле (OIML R 22)"),
+              QStringLiteral("Точно, с учётом сжатия смеси (OIML R 22, 20 °C): объёмы не "
+                             "складываются — доливайте до метки"),
               kFootFont, Qt::black);
     auto* cmdMix =
         new form::PictureButton(page, "cmdMix", {10836, 6420, 1440, 576}, context.calculatePicture);

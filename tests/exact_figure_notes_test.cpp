@@ -74,24 +74,24 @@ class ExactFigureNotesTest : public QObject {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("note");  // empty where the note is gone
         // clang-format off
-        QTest::newRow("dilution-litre-96-to-40") << u","_s << 0 << u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << u"С учётом сжатия смеси (OIML R 22, 20 °C): добавить 1471 мл воды, выйдет 2400 мл"_s;
-        QTest::newRow("dilution-2500-of-92-to-45") << u","_s << 0 << u"txtMlS:2500 txtDegrS:92 txtDegrR:45"_s << u"lblProcess"_s << u"С учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды, выйдет 5111 мл"_s;
-        QTest::newRow("dilution-comma-decimals") << u","_s << 0 << u"txtMlS:10,5 txtDegrS:96 txtDegrR:40,5"_s << u"lblProcess"_s << u"С учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды, выйдет 25 мл"_s;
-        QTest::newRow("dilution-point-decimals") << u"."_s << 0 << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40.5"_s << u"lblProcess"_s << u"С учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды, выйдет 25 мл"_s;
+        QTest::newRow("dilution-litre-96-to-40") << u","_s << 0 << u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 1471 мл воды — доливайте до метки 2400 мл"_s;
+        QTest::newRow("dilution-2500-of-92-to-45") << u","_s << 0 << u"txtMlS:2500 txtDegrS:92 txtDegrR:45"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды — доливайте до метки 5111 мл"_s;
+        QTest::newRow("dilution-comma-decimals") << u","_s << 0 << u"txtMlS:10,5 txtDegrS:96 txtDegrR:40,5"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды — доливайте до метки 25 мл"_s;
+        QTest::newRow("dilution-point-decimals") << u"."_s << 0 << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40.5"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды — доливайте до метки 25 мл"_s;
         QTest::newRow("dilution-point-under-comma") << u","_s << 0 << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << QString();
         QTest::newRow("dilution-emptied-volume") << u","_s << 0 << u"txtDegrR:40 txtMlS:"_s << u"lblProcess"_s << QString();
-        QTest::newRow("dilution-target-below-zero") << u","_s << 0 << u"txtDegrR:-5"_s << u"lblProcess"_s << u"С учётом сжатия смеси (OIML R 22): такой крепости нет в таблицах (от 0 до 100 %)"_s;
-        QTest::newRow("bottling-litre-96-to-40") << u","_s << 1 << u"txtBefore:96 txtAfter:40"_s << u"lbl1000"_s << u"по OIML R 22: 417 мл спирта + 613 мл воды"_s;
-        QTest::newRow("bottling-half-litre-96-to-40") << u"."_s << 1 << u"txtBefore:96 txtAfter:40"_s << u"lbl500"_s << u"по OIML R 22: 208 мл спирта + 306 мл воды"_s;
+        QTest::newRow("dilution-target-below-zero") << u","_s << 0 << u"txtDegrR:-5"_s << u"lblProcess"_s << u"Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"_s;
+        QTest::newRow("bottling-litre-96-to-40") << u","_s << 1 << u"txtBefore:96 txtAfter:40"_s << u"lbl1000"_s << u"точнее: 417 мл спирта + 613 мл воды"_s;
+        QTest::newRow("bottling-half-litre-96-to-40") << u"."_s << 1 << u"txtBefore:96 txtAfter:40"_s << u"lbl500"_s << u"точнее: 208 мл спирта + 306 мл воды"_s;
         QTest::newRow("bottling-not-a-dilution") << u","_s << 1 << u"txtBefore:40 txtAfter:96"_s << u"lbl1000"_s << QString();
         QTest::newRow("bottling-emptied-spirit") << u","_s << 1 << u"txtAfter:40 txtBefore:"_s << u"lbl2500"_s << QString();
-        QTest::newRow("bottling-below-zero") << u","_s << 1 << u"txtBefore:96 txtAfter:-5"_s << u"lbl100"_s << u"по OIML R 22: нет в таблицах"_s;
-        QTest::newRow("bottling-down-to-water") << u","_s << 1 << u"txtBefore:96 txtAfter:0"_s << u"lbl250"_s << u"по OIML R 22: не разведение"_s;
-        QTest::newRow("correction-40-at-10") << u","_s << 3 << u"txtGrad:40 txtTemp:10"_s << u"lblCorrection"_s << u"Истинная крепость при 20 °C (OIML R 22): 44,0 %"_s;
-        QTest::newRow("correction-42-at-28-point") << u"."_s << 3 << u"txtGrad:42 txtTemp:28"_s << u"lblCorrection"_s << u"Истинная крепость при 20 °C (OIML R 22): 38.8 %"_s;
-        QTest::newRow("correction-warning-keeps-its-note") << u","_s << 3 << u"txtGrad:96 txtTemp:10"_s << u"lblCorrection"_s << u"Истинная крепость при 20 °C (OIML R 22): 98,0 %"_s;
-        QTest::newRow("correction-at-50-no-figure") << u","_s << 3 << u"txtGrad:40 txtTemp:50"_s << u"lblCorrection"_s << u"Таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)"_s;
-        QTest::newRow("correction-strength-beyond-tables") << u","_s << 3 << u"txtGrad:99 txtTemp:5"_s << u"lblCorrection"_s << u"Таблицы OIML R 22 не доходят до этой крепости (от 0 до 100 %)"_s;
+        QTest::newRow("bottling-below-zero") << u","_s << 1 << u"txtBefore:96 txtAfter:-5"_s << u"lbl100"_s << u"точнее: нет в таблицах"_s;
+        QTest::newRow("bottling-down-to-water") << u","_s << 1 << u"txtBefore:96 txtAfter:0"_s << u"lbl250"_s << u"точнее: не разведение"_s;
+        QTest::newRow("correction-40-at-10") << u","_s << 3 << u"txtGrad:40 txtTemp:10"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 44,0 %"_s;
+        QTest::newRow("correction-42-at-28-point") << u"."_s << 3 << u"txtGrad:42 txtTemp:28"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 38.8 %"_s;
+        QTest::newRow("correction-warning-keeps-its-note") << u","_s << 3 << u"txtGrad:96 txtTemp:10"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 98,0 %"_s;
+        QTest::newRow("correction-at-50-no-figure") << u","_s << 3 << u"txtGrad:40 txtTemp:50"_s << u"lblCorrection"_s << u"Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)"_s;
+        QTest::newRow("correction-strength-beyond-tables") << u","_s << 3 << u"txtGrad:99 txtTemp:5"_s << u"lblCorrection"_s << u"Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"_s;
         QTest::newRow("correction-emptied-temperature") << u","_s << 3 << u"txtGrad:40 txtTemp:"_s << u"lblCorrection"_s << QString();
         QTest::newRow("correction-point-under-comma") << u","_s << 3 << u"txtGrad:40 txtTemp:1.5"_s << u"lblCorrection"_s << QString();
         // clang-format on
@@ -115,24 +115,31 @@ class ExactFigureNotesTest : public QObject {
         }
     }
 
-    // The acceptance figures, read from the notes as a user reads them.
+    // The acceptance figures, read from the notes as a user reads them: each
+    // marked as the more exact one, the dilution's with the mark to fill to.
     void notesCarryTheFormulasFigures() {
         WindowFixture f;
         f.openPage(0);
         TypeAll(f, u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s);
+        const QString dilution = f.caption("lblProcessNote");
+        QVERIFY2(dilution.startsWith(u"Точнее, "_s), qPrintable(dilution));
         const QRegularExpression water(u"добавить (\\d+) мл воды"_s);
-        const int waterMl = water.match(f.caption("lblProcessNote")).captured(1).toInt();
-        QVERIFY2(waterMl >= 1469 && waterMl <= 1472, qPrintable(f.caption("lblProcessNote")));
+        const int waterMl = water.match(dilution).captured(1).toInt();
+        QVERIFY2(waterMl >= 1469 && waterMl <= 1472, qPrintable(dilution));
+        const QRegularExpression mark(u"доливайте до метки (\\d+) мл$"_s);
+        QCOMPARE(mark.match(dilution).captured(1).toInt(), 2400);
 
         f.openPage(1);
         TypeAll(f, u"txtBefore:96 txtAfter:40"_s);
-        const QRegularExpression bottle(u"(\\d+) мл спирта \\+ (\\d+) мл воды"_s);
+        const QRegularExpression bottle(u"^точнее: (\\d+) мл спирта \\+ (\\d+) мл воды$"_s);
         const QRegularExpressionMatch litre = bottle.match(f.caption("lbl1000Note"));
         QCOMPARE(litre.captured(1).toInt() + litre.captured(2).toInt(), 1030);  // it contracts
         QVERIFY(litre.captured(2).toInt() >= 611 && litre.captured(2).toInt() <= 615);
 
         f.openPage(3);
         TypeAll(f, u"txtGrad:40 txtTemp:10"_s);
+        QVERIFY2(f.caption("lblCorrectionNote").startsWith(u"Точнее, при 20 °C"_s),
+                 qPrintable(f.caption("lblCorrectionNote")));
         const QRegularExpression strength(u"(\\d+),(\\d) %$"_s);
         const QRegularExpressionMatch at10 = strength.match(f.caption("lblCorrectionNote"));
         const double trueStrength = (at10.captured(1) + u'.' + at10.captured(2)).toDouble();
@@ -143,22 +150,33 @@ class ExactFigureNotesTest : public QObject {
         QVERIFY(!strength.match(f.caption("lblCorrectionNote")).hasMatch());
     }
 
-    // A line that goes off takes its note along; the others keep theirs.
+    // A line that goes off takes its note along; the others keep theirs. The
+    // column's heading, which names the formula, shows while any note does.
     void everyFilledBottleLineHasItsNote() {
         WindowFixture f;
         f.openPage(1);
+        const QWidget* heading = f.find("lblBottleNotesHeading");
+        QVERIFY(heading->isHidden());  // the table starts empty
         TypeAll(f, u"txtBefore:96 txtAfter:40"_s);
         for (const auto& bottle : calculators::kBottles) {
             const QString note = QString::fromLatin1(bottle.labelName) + u"Note"_s;
             const auto* label = f.find<QLabel>(note.toLatin1().constData());
-            QVERIFY2(label->isVisible() && label->text().startsWith(u"по OIML R 22: "_s),
+            QVERIFY2(label->isVisible() && label->text().startsWith(u"точнее: "_s),
                      qPrintable(note));
         }
+        QVERIFY(heading->isVisible());
+        QCOMPARE(f.caption("lblBottleNotesHeading"), u"по OIML R 22, с учётом сжатия"_s);
         TypeAll(f, u"txtAfter:97"_s);
         for (const auto& bottle : calculators::kBottles) {
             const QString note = QString::fromLatin1(bottle.labelName) + u"Note"_s;
             QVERIFY(f.find(note.toLatin1().constData())->isHidden());
         }
+        QVERIFY(heading->isHidden());
+        TypeAll(f, u"txtAfter:-5"_s);  // no figure, the reason under the heading
+        QCOMPARE(f.caption("lbl100Note"), u"точнее: нет в таблицах"_s);
+        QVERIFY(heading->isVisible());
+        TypeAll(f, u"txtBefore:"_s);
+        QVERIFY(heading->isHidden());
     }
 
     // Quiet, yet readable: the pages' family, smaller than what it stands
@@ -183,6 +201,7 @@ class ExactFigureNotesTest : public QObject {
 
     // Where notes show, they cover no character of a sentence, box, answer,
     // line or picture, and one another's neither; the widest texts included.
+    // The bottle notes' heading counts as a note.
     void notesCoverNothing_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("typing");
@@ -212,7 +231,9 @@ class ExactFigureNotesTest : public QObject {
             if (!w->isVisible()) {
                 continue;
             }
-            (w->objectName().endsWith(u"Note"_s) ? notes : others).append(w);
+            const bool note =
+                w->objectName().endsWith(u"Note"_s) || w->objectName().endsWith(u"NotesHeading"_s);
+            (note ? notes : others).append(w);
         }
         QVERIFY2(!notes.isEmpty(), "no note shows");
         for (const QWidget* note : notes) {

@@ -17,7 +17,7 @@ QString Description(const WindowFixture& f, const char* label) {
 }
 
 const QString kOutOfTables =
-    QStringLiteral("Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)");
+    QStringLiteral("Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)");
 
 }  // namespace
 
@@ -30,10 +30,12 @@ class ExactFigureTooltipsTest : public QObject {
         f.openPage(0);
         QCOMPARE(Tooltip(f, "lblProcess"), QString());  // hidden at start
         f.typeOver("txtDegrR", "40");
-        const QString exact =
-            QStringLiteral("Точно (OIML, 20 °C): добавить 1471 мл воды, выйдет 2400 мл");
+        const QString exact = QStringLiteral(
+            "Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 1471 мл воды — доливайте "
+            "до метки 2400 мл");
         QCOMPARE(Tooltip(f, "lblProcess"), exact);
         QCOMPARE(Description(f, "lblProcess"), exact);
+        QCOMPARE(f.caption("lblProcessNote"), exact);  // what the note in sight says
         // Target 0 keeps the sentence for 40, and its figure with it.
         f.typeOver("txtDegrR", "0");
         QCOMPARE(Tooltip(f, "lblProcess"), exact);
@@ -49,8 +51,11 @@ class ExactFigureTooltipsTest : public QObject {
         WindowFixture f;
         f.openPage(1);
         f.typeOver("txtAfter", "40");
+        // The whole figure: the short note beside the line leaves the formula to
+        // its column's heading.
         QCOMPARE(Tooltip(f, "lbl1000"),
-                 QStringLiteral("Точно (OIML, 20 °C): 417 мл спирта + 613 мл воды"));
+                 QStringLiteral("Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): 417 мл спирта "
+                                "+ 613 мл воды; доливайте воду до 1000 мл"));
         QCOMPARE(Description(f, "lbl2500"), Tooltip(f, "lbl2500"));
         f.typeOver("txtAfter", "97");  // not a dilution: every line empties
         for (const char* line : {"lbl100", "lbl1000", "lbl2500"}) {
@@ -65,10 +70,10 @@ class ExactFigureTooltipsTest : public QObject {
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("tooltip");
         // clang-format off
-        QTest::newRow("40-at-10") << u","_s << u"40"_s << u"10"_s << QStringLiteral("Точно (OIML): 44,0 % при 20 °C");
-        QTest::newRow("40-at-30-point") << u"."_s << u"40"_s << u"30"_s << QStringLiteral("Точно (OIML): 36.0 % при 20 °C");
-        QTest::newRow("warning-keeps-the-figure") << u","_s << u"96"_s << u"10"_s << QStringLiteral("Точно (OIML): 98,0 % при 20 °C");
-        QTest::newRow("beyond-the-tables") << u","_s << u"40"_s << u"300"_s << QStringLiteral("Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)");
+        QTest::newRow("40-at-10") << u","_s << u"40"_s << u"10"_s << QStringLiteral("Точнее, при 20 °C (OIML R 22): 44,0 %");
+        QTest::newRow("40-at-30-point") << u"."_s << u"40"_s << u"30"_s << QStringLiteral("Точнее, при 20 °C (OIML R 22): 36.0 %");
+        QTest::newRow("warning-keeps-the-figure") << u","_s << u"96"_s << u"10"_s << QStringLiteral("Точнее, при 20 °C (OIML R 22): 98,0 %");
+        QTest::newRow("beyond-the-tables") << u","_s << u"40"_s << u"300"_s << QStringLiteral("Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)");
         QTest::newRow("negative-strength") << u","_s << u"-5"_s << u"20"_s << kOutOfTables;
         QTest::newRow("emptied-temperature") << u","_s << u"40"_s << u""_s << QString();
         QTest::newRow("point-under-comma") << u","_s << u"40"_s << u"1.5"_s << QString();
@@ -86,6 +91,8 @@ class ExactFigureTooltipsTest : public QObject {
         f.typeOver("txtTemp", temperature);
         QCOMPARE(Tooltip(f, "lblCorrection"), tooltip);
         QCOMPARE(Description(f, "lblCorrection"), tooltip);
+        // The note in sight says the same, or is gone with the figure.
+        QCOMPARE(f.caption("lblCorrectionNote"), tooltip);
     }
 };
 

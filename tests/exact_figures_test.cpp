@@ -10,23 +10,29 @@ namespace {
 
 TEST(ExactFigures, DilutionNamesTheWaterAndTheDrink) {
     EXPECT_EQ(DilutionExactFigure({"1000", "96", "40"}, ","),
-              "Точно (OIML, 20 °C): добавить 1471 мл воды, выйдет 2400 мл");
+              "Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 1471 мл воды — "
+              "доливайте до метки 2400 мл");
     EXPECT_EQ(DilutionExactFigure({"10,5", "96", "40,5"}, ","),
               DilutionExactFigure({"10.5", "96", "40.5"}, "."));
     EXPECT_EQ(DilutionExactFigure({"10", "96", "-5"}, ","),
-              "Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)");
+              "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)");
     EXPECT_EQ(DilutionExactFigure({"", "96", "40"}, ","), "");
     EXPECT_EQ(DilutionExactFigure({"1000", "96", "4x"}, ","), "");
 }
 
 TEST(ExactFigures, EveryBottleLineHasItsSpiritAndWater) {
     const auto figures = BottlingExactFigures("96", "40", ",");
-    EXPECT_EQ(figures[9], "Точно (OIML, 20 °C): 417 мл спирта + 613 мл воды");  // 1000 ml
-    EXPECT_EQ(figures[0], "Точно (OIML, 20 °C): 42 мл спирта + 61 мл воды");    // 100 ml
+    EXPECT_EQ(figures[9],
+              "Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): 417 мл спирта + 613 мл воды; "
+              "доливайте воду до 1000 мл");
+    EXPECT_EQ(figures[0],
+              "Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): 42 мл спирта + 61 мл воды; "
+              "доливайте воду до 100 мл");
     // The strengths are read as the bottling routine reads them: 1,5 is 1.
     EXPECT_EQ(BottlingExactFigures("96", "4,5", ",")[0], BottlingExactFigures("96", "4", ",")[0]);
     for (const std::string& figure : BottlingExactFigures("96", "-5", ",")) {
-        EXPECT_EQ(figure, "Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)");
+        EXPECT_EQ(figure,
+                  "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)");
     }
 }
 
@@ -47,36 +53,46 @@ TEST_P(CorrectionFigure, Is) {
 INSTANTIATE_TEST_SUITE_P(
     Readings, CorrectionFigure,
     ::testing::Values(
-        CorrectionCase{"40", "10", "Точно (OIML): 44,0 % при 20 °C"},
-        CorrectionCase{"40", "30", "Точно (OIML): 36,0 % при 20 °C"},
-        CorrectionCase{"40", "20", "Точно (OIML): 40,0 % при 20 °C"},
-        CorrectionCase{"96", "10", "Точно (OIML): 98,0 % при 20 °C"},
+        CorrectionCase{"40", "10", "Точнее, при 20 °C (OIML R 22): 44,0 %"},
+        CorrectionCase{"40", "30", "Точнее, при 20 °C (OIML R 22): 36,0 %"},
+        CorrectionCase{"40", "20", "Точнее, при 20 °C (OIML R 22): 40,0 %"},
+        CorrectionCase{"96", "10", "Точнее, при 20 °C (OIML R 22): 98,0 %"},
         CorrectionCase{"40", "300",
-                       "Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)"},
+                       "Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры "
+                       "(от −20 до +40 °C)"},
         CorrectionCase{"40", "-21",
-                       "Точно (OIML): таблицы не доходят до этой температуры (от −20 до +40 °C)"},
-        CorrectionCase{"-5", "20", "Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)"},
-        CorrectionCase{"99", "5", "Точно (OIML): такой крепости нет в таблицах (от 0 до 100 %)"},
+                       "Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры "
+                       "(от −20 до +40 °C)"},
+        CorrectionCase{
+            "-5", "20",
+            "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"},
+        CorrectionCase{
+            "99", "5",
+            "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"},
         CorrectionCase{"", "20", ""}, CorrectionCase{"40", "1e999", ""}));
 
-// The notes in sight carry the same figures and refusals, in their own words.
+// The notes in sight carry the same figures and refusals: the dilution's and
+// the temperature's in the words of their tooltips, the bottle lines' short.
 TEST(ExactNotes, SayWhyAndKeepTheFigures) {
     EXPECT_EQ(DilutionExactNote({"2500", "92", "45"}, ","),
-              "С учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды, выйдет 5111 мл");
+              "Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды — "
+              "доливайте до метки 5111 мл");
     EXPECT_EQ(DilutionExactNote({"10", "96", "-5"}, ","),
-              "С учётом сжатия смеси (OIML R 22): такой крепости нет в таблицах (от 0 до 100 %)");
+              "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)");
     EXPECT_EQ(DilutionExactNote({"10", "40", "96"}, ","),
-              "С учётом сжатия смеси (OIML R 22): это не разведение");
+              "Точнее не рассчитать: это не разведение");
     EXPECT_EQ(DilutionExactNote({"", "96", "40"}, ","), "");
-    EXPECT_EQ(BottlingExactNotes("96", "40", ",")[9], "по OIML R 22: 417 мл спирта + 613 мл воды");
-    EXPECT_EQ(BottlingExactNotes("96", "-5", ",")[0], "по OIML R 22: нет в таблицах");
-    EXPECT_EQ(BottlingExactNotes("96", "0", ",")[0], "по OIML R 22: не разведение");
-    EXPECT_EQ(CorrectionExactNote("40", "10", ","),
-              "Истинная крепость при 20 °C (OIML R 22): 44,0 %");
+    EXPECT_EQ(BottlingExactNotes("96", "40", ",")[9], "точнее: 417 мл спирта + 613 мл воды");
+    EXPECT_EQ(BottlingExactNotes("96", "40", ",")[12], "точнее: 1042 мл спирта + 1532 мл воды");
+    EXPECT_EQ(BottlingExactNotes("96", "-5", ",")[0], "точнее: нет в таблицах");
+    EXPECT_EQ(BottlingExactNotes("96", "0", ",")[0], "точнее: не разведение");
+    EXPECT_EQ(BottlingExactFigures("96", "0", ",")[0], "Точнее не рассчитать: это не разведение");
+    EXPECT_EQ(CorrectionExactNote("40", "10", ","), "Точнее, при 20 °C (OIML R 22): 44,0 %");
     EXPECT_EQ(CorrectionExactNote("40", "50", ","),
-              "Таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)");
+              "Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры "
+              "(от −20 до +40 °C)");
     EXPECT_EQ(CorrectionExactNote("99", "5", ","),
-              "Таблицы OIML R 22 не доходят до этой крепости (от 0 до 100 %)");
+              "Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)");
     EXPECT_EQ(CorrectionExactNote("40", "1e999", ","), "");
 }
 

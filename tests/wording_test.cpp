@@ -49,8 +49,9 @@ constexpr Refusal kRefusals[] = {
     Refusal::SpiritTooWeak, Refusal::ResultOutOfRange,
 };
 constexpr ReasonPlace kPlaces[] = {
-    ReasonPlace::Answer,     ReasonPlace::ExactTooltip, ReasonPlace::DilutionNote,
-    ReasonPlace::BottleNote, ReasonPlace::StrengthNote,
+    ReasonPlace::Answer,
+    ReasonPlace::ExactFigure,
+    ReasonPlace::BottleNote,
 };
 
 // Whatever a formula refuses for, no place is left with an empty reason.
@@ -69,11 +70,11 @@ TEST(Reasons, FallBackOnThePlacesGeneralReason) {
     EXPECT_EQ(RefusalText(Refusal::TemperatureOutOfRange, ReasonPlace::Answer),
               "Такую смесь не рассчитать");
     EXPECT_EQ(RefusalText(Refusal::TemperatureOutOfRange, ReasonPlace::BottleNote),
-              "по OIML R 22: нет в таблицах");
-    EXPECT_EQ(RefusalText(Refusal::NotADilution, ReasonPlace::StrengthNote),
-              RefusalText(Refusal::StrengthOutOfRange, ReasonPlace::StrengthNote));
-    EXPECT_NE(RefusalText(Refusal::TemperatureOutOfRange, ReasonPlace::StrengthNote),
-              RefusalText(Refusal::StrengthOutOfRange, ReasonPlace::StrengthNote));
+              "точнее: нет в таблицах");
+    EXPECT_EQ(RefusalText(Refusal::VolumeNotPositive, ReasonPlace::ExactFigure),
+              RefusalText(Refusal::StrengthOutOfRange, ReasonPlace::ExactFigure));
+    EXPECT_NE(RefusalText(Refusal::TemperatureOutOfRange, ReasonPlace::ExactFigure),
+              RefusalText(Refusal::StrengthOutOfRange, ReasonPlace::ExactFigure));
 }
 
 }  // namespace

@@ -66,16 +66,16 @@ std::string BottlingTable(Language language) {
                            "| Бутылка | Вкладка: спирт + вода | Точно: спирт + вода |\n");
     table += "|---|---:|---:|\n";
     // Both columns as the window writes them, less the line's name and the
-    // tooltip's opening words.
+    // note's opening word.
     const auto page = calculators::BottlingTable("96", "40", ".");
-    const auto exact = calculators::BottlingExactFigures("96", "40", ".");
+    const auto exact = calculators::BottlingExactNotes("96", "40", ".");
     const auto after = [](const std::string& text, const std::string& mark) {
         return text.substr(text.find(mark) + mark.size());
     };
     for (std::size_t row = 0; row < calculators::kBottleCount; row += 3) {
         table += "| " + std::to_string(calculators::kBottles[row].volumeMl) +
                  In(language, " ml | ", " мл | ") + after(page.text[row], "): ") + " | " +
-                 after(exact[row], "°C): ") + " |\n";
+                 after(exact[row], ": ") + " |\n";
     }
     return table;
 }

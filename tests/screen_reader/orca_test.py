@@ -168,6 +168,8 @@ def select_and_type(text, *after):
 # Sample numbers under the boxes ("3000", "99") must never be heard.
 SWEETENING = r"(Необходимо долить|Добавить) \d+ мл сиропа с \d+ гр\. сахара"
 SAMPLES = r"\b(3000|99)\b"
+# The more exact figure under the dilution answer for 2000 ml of 96 % to 40 %.
+DILUTION_NOTE = r"^Точнее, с учётом сжатия смеси .*добавить 29\d\d мл воды — доливайте до метки 4800 мл"
 SCENARIOS = {
     "Подслащение сока": [
         ("the first box is read empty", keys("Tab"), heard(r"Фруктовый сок в количестве … мл")),
@@ -197,11 +199,12 @@ SCENARIOS = {
         ("where-am-I on a box adds the answer", keys("KP_Enter"), heard(r"^Выход - 4800 мл")),
         # A page first shown after the start, reached by Ctrl+Tab: flat review
         # from the box's line up to the top and down past the answer.
-        ("flat review reads the page's sentences and its answer",
+        ("flat review reads the page's sentences, its answer and the note that says which figure to follow",
          keys("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up",
               "KP_Page_Up", "KP_Page_Up"),
          lambda texts: heard(r"Имеется 2000 мл спирта крепостью 96 °")(texts)
          and heard(r"^Выход - 4800 мл 40° напитка")(texts)
+         and heard(DILUTION_NOTE)(texts)
          and not heard(r"C2H5OH|Нажмите")(texts)),
         ("", keys("KP_Subtract", "End"), lambda texts: True),
         ("an empty box: «нет ответа»", keys("BackSpace", "BackSpace", "BackSpace", "BackSpace"), heard_note("^нет ответа")),
@@ -228,8 +231,9 @@ SCENARIOS = {
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
     ],
     "Смешивание спирта": [
-        ("the sentences read with the values in their boxes, and a box value whole",
-         keys("Tab"), lambda texts: heard("Смешиваем 1000 мл спирта крепостью 96 ° и 1000 мл спирта крепостью 40 °")(texts) and heard_value("1000")(texts)),
+        ("the sentences read with the values in their boxes, a box value whole, and the foot line that says how to pour",
+         keys("Tab"), lambda texts: heard("Смешиваем 1000 мл спирта крепостью 96 ° и 1000 мл спирта крепостью 40 °")(texts) and heard_value("1000")(texts)
+         and heard(r"Точно, с учётом сжатия смеси \(OIML R 22, 20 °C\): объёмы не складываются — доливайте до метки")(texts)),
         ("typing speaks the blend", select_and_type("2000"),
          heard_note(r"^Выйдет 2966 мл крепостью 78,2°")),
         ("Return speaks the three answers", keys("Return"),
