@@ -9,14 +9,6 @@
 
 namespace calculators {
 
-namespace {
-
-bool IsStrength(double percent) {
-    return percent > 0 && percent <= 100;
-}
-
-}  // namespace
-
 CutsAnswers CutsAnswer(const CutsTexts& texts, std::string_view separator) {
     const auto boxes = ReadBoxes(separator, texts.rawLitres, texts.rawStrength, texts.headsShare,
                                  texts.headsStrength, texts.tailsShare, texts.tailsStrength,
@@ -36,7 +28,7 @@ CutsAnswers CutsAnswer(const CutsTexts& texts, std::string_view separator) {
     }
     for (const double strength :
          {rawStrength, headsStrength, tailsStrength, heartsStrength, drinkStrength}) {
-        if (!IsStrength(strength)) {
+        if (!IsPercentAboveZero(strength)) {
             return refused(ReasonAnswer(PageRefusal::StrengthOutsideZeroTo100, separator));
         }
     }

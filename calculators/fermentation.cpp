@@ -29,10 +29,6 @@ std::string Gravity(double gravity, std::string_view separator) {
     return Quantity(gravity, 4, Unit::None, separator);
 }
 
-std::string Strength(double percent, std::string_view separator) {
-    return Quantity(percent, 1, Unit::Percent, separator);
-}
-
 }  // namespace
 
 Answer<> RefractometerStrengthAnswer(const RefractometerTexts& texts, std::string_view separator) {
@@ -65,7 +61,7 @@ Answer<> RefractometerStrengthAnswer(const RefractometerTexts& texts, std::strin
     }
     return Answer<>::Shown("Плотность до брожения " + Gravity(gravityBefore, separator) +
                            ", после " + Gravity(gravityAfter, separator) + "; крепость браги " +
-                           Strength(strength, separator));
+                           Percent(strength, separator));
 }
 
 Answer<> HydrometerStrengthAnswer(const HydrometerTexts& texts, std::string_view separator) {
@@ -82,7 +78,7 @@ Answer<> HydrometerStrengthAnswer(const HydrometerTexts& texts, std::string_view
     }
     // Within these ranges the strength is always positive and finite.
     return Answer<>::Shown("Крепость браги " +
-                           Strength(StrengthFromGravities(before, after), separator));
+                           Percent(StrengthFromGravities(before, after), separator));
 }
 
 }  // namespace calculators

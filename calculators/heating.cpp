@@ -81,7 +81,7 @@ HeatingAnswers HeatingAnswer(const HeatingTexts& texts, std::string_view separat
     if (!(to > from && to <= kHighestCelsius)) {
         return refused(ReasonAnswer(PageRefusal::EndOutOfRange, separator));
     }
-    if (!(efficiency > 0 && efficiency <= 100)) {
+    if (!IsPercentAboveZero(efficiency)) {
         return refused(ReasonAnswer(PageRefusal::ShareOutsideZeroTo100, separator));
     }
     const double kilojoules = litres * kWashKgPerLitre * kWashHeatCapacity * (to - from);
@@ -110,8 +110,7 @@ Answer<> BoilingAnswer(const BoilingTexts& texts, std::string_view separator) {
     // Mole fractions in the table, strengths by volume at 20 °C on the page.
     const auto percent = [separator](double moleFraction) {
         const double massFraction = alcoholometry::MassFractionOfMoles(moleFraction).value;
-        return Quantity(alcoholometry::PercentByVolume(massFraction).value, 1, Unit::Percent,
-                        separator);
+        return Percent(alcoholometry::PercentByVolume(massFraction).value, separator);
     };
     return Answer<>::Shown("В кубе около " + percent(boiling.liquidMoleFraction) +
                            " спирта, в паре около " + percent(boiling.vapourMoleFraction));

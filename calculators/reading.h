@@ -12,6 +12,12 @@ namespace calculators {
 // the formula then refuses with its reason, never with a figure.
 [[nodiscard]] std::optional<double> ReadBox(std::string_view text, std::string_view separator);
 
+// A strength, a share or an efficiency a formula may divide by: above 0 and
+// at most 100.
+[[nodiscard]] constexpr bool IsPercentAboveZero(double value) {
+    return value > 0 && value <= 100;
+}
+
 // The numbers of several boxes, in the order given, read as above; nothing
 // when any of them holds none.
 template <class... Texts>

@@ -25,10 +25,6 @@ constexpr double kPressedYeastGrams = 60;
 constexpr double kHighestBrix = 25;
 constexpr double kHighestStrength = 18;
 
-bool IsShare(double percent) {
-    return percent > 0 && percent <= 100;
-}
-
 // Both sentences when both hold; empty when neither does.
 std::string Warning(double brix, double possibleStrength, std::string_view separator) {
     std::string warning;
@@ -61,10 +57,10 @@ SugarWashAnswers SugarWashAnswer(const SugarWashTexts& texts, std::string_view s
     if (!(sugar > 0 && water > 0)) {
         return refused(ReasonAnswer(PageRefusal::SugarOrWaterNotPositive, separator));
     }
-    if (!IsShare(fermentation) || !IsShare(recovery)) {
+    if (!IsPercentAboveZero(fermentation) || !IsPercentAboveZero(recovery)) {
         return refused(ReasonAnswer(PageRefusal::ShareOutsideZeroTo100, separator));
     }
-    if (!(rawStrength > 0 && rawStrength <= 100)) {
+    if (!IsPercentAboveZero(rawStrength)) {
         return refused(ReasonAnswer(PageRefusal::StrengthOutsideZeroTo100, separator));
     }
 
@@ -87,11 +83,10 @@ SugarWashAnswers SugarWashAnswer(const SugarWashTexts& texts, std::string_view s
     }
 
     SugarWashAnswers answers;
-    answers.wash =
-        Answer<>::Shown("Выйдет " + Volume(wash, separator) + " браги: сахаристость " +
-                        Quantity(brix, 1, Unit::Percent, separator) + " (Brix), крепость " +
-                        Quantity(expectedStrength, 1, Unit::Percent, separator) + " (не более " +
-                        Quantity(possibleStrength, 1, Unit::Percent, separator) + ")");
+    answers.wash = Answer<>::Shown("Выйдет " + Volume(wash, separator) + " браги: сахаристость " +
+                                   Percent(brix, separator) + " (Brix), крепость " +
+                                   Percent(expectedStrength, separator) + " (не более " +
+                                   Percent(possibleStrength, separator) + ")");
     answers.yeast =
         Answer<>::Shown("Дрожжей: " + Whole(dryYeast, Unit::Grams, separator) + " сухих или " +
                         Whole(pressedYeast, Unit::Grams, separator) + " прессованных");

@@ -25,8 +25,8 @@ struct SugarWashTexts {
 };
 
 struct SugarWashAnswers {
-    // lblWash: «Выйдет 23,10 л браги: сахаристость 20,0 % (Brix), крепость 13,3 % (не более 14,8
-    // %)»
+    // lblWash: «Выйдет 23,10 л браги: сахаристость 20,0 % (Brix),
+    //          крепость 13,3 % (не более 14,8 %)»
     Answer<> wash = Answer<>::Hidden();
     // lblYeast: «Дрожжей: 100 г сухих или 300 г прессованных»
     Answer<> yeast = Answer<>::Hidden();

@@ -125,6 +125,10 @@ std::string ShortQuantity(double value, int decimals, Unit unit, std::string_vie
     return numeric::TextFromNum(value, separator).append(UnitText(unit));
 }
 
+std::string Percent(double percent, std::string_view separator) {
+    return Quantity(percent, 1, Unit::Percent, separator);
+}
+
 std::string Millilitres(double ml, std::string_view separator) {
     return Quantity(ml, 0, Unit::Millilitres, separator);
 }

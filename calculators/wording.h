@@ -28,6 +28,9 @@ enum class Unit { Millilitres, Litres, Degrees, Percent, Grams, Watts, Minutes, 
 [[nodiscard]] std::string ShortQuantity(double value, int decimals, Unit unit,
                                         std::string_view separator);
 
+// A strength by volume, a Brix or a share to one decimal: "13,3 %".
+[[nodiscard]] std::string Percent(double percent, std::string_view separator);
+
 // Whole millilitres, the commonest figure: "292 мл".
 [[nodiscard]] std::string Millilitres(double ml, std::string_view separator);
 
