@@ -1,7 +1,8 @@
 // NumFromText and ValFromText on any text, under both separators, checked
 // against an independent reading with std::regex and strtod in the C locale;
 // NumFromText's shortcut for short numbers against its general reading; and the
-// mixing page's routines with the text in each of their boxes.
+// routines that answer with a figure, a reason or nothing (mixing, cuts, sugar
+// wash, fermentation, heating and boiling) with the text in each of their boxes.
 
 #include <cerrno>
 #include <cmath>
@@ -10,8 +11,13 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "calculators/cuts.h"
+#include "calculators/fermentation.h"
+#include "calculators/heating.h"
 #include "calculators/mixing.h"
+#include "calculators/sugar_wash.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 
@@ -131,10 +137,105 @@ void CheckShortcut(const std::string& text, const char* sep) {
     }
 }
 
-// With the text in one box and the page's opening values in the others: a text
-// that is no number hides the answer, a number gives a figure or a reason, and
-// no figure ever shows an infinity or a NaN.
-void CheckMixing(const std::string& text, const char* sep) {
+// The routines of the pages whose answers follow the typing, each with its
+// boxes' opening texts (decimals with a comma) and, for each of its answers,
+// the boxes that answer reads.
+using Texts = std::vector<std::string>;
+using Answers = std::vector<calculators::Answer<>>;
+
+struct Routine {
+    Texts opening;
+    Answers (*answer)(const Texts& boxes, const std::string& sep);
+    std::vector<unsigned> reads;  // one bit a box, for each answer
+};
+
+constexpr unsigned kEveryBox = ~0U;
+
+const Routine kRoutines[] = {
+    {{"1000", "96", "1000", "40"},
+     [](const Texts& b, const std::string& sep) {
+         return Answers{calculators::BlendAnswer({b[0], b[1], b[2], b[3]}, sep)};
+     },
+     {kEveryBox}},
+    {{"1000", "35", "96", "40"},
+     [](const Texts& b, const std::string& sep) {
+         return Answers{calculators::StrengtheningAnswer({b[0], b[1], b[2], b[3]}, sep)};
+     },
+     {kEveryBox}},
+    {{"700", "40", "96"},
+     [](const Texts& b, const std::string& sep) {
+         return Answers{calculators::MakingAnswer({b[0], b[1], b[2]}, sep)};
+     },
+     {kEveryBox}},
+    {{"10", "40", "10", "80", "10", "30", "70", "40"},
+     [](const Texts& b, const std::string& sep) {
+         const auto a =
+             calculators::CutsAnswer({b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]}, sep);
+         return Answers{a.cuts, a.drink};
+     },
+     {kEveryBox, kEveryBox}},
+    {{"5", "20", "90", "95", "40"},
+     [](const Texts& b, const std::string& sep) {
+         const auto a = calculators::SugarWashAnswer({b[0], b[1], b[2], b[3], b[4]}, sep);
+         return Answers{a.wash, a.yeast, a.raw, a.warning};
+     },
+     {kEveryBox, kEveryBox, kEveryBox, kEveryBox}},
+    {{"20", "9", "1,04"},
+     [](const Texts& b, const std::string& sep) {
+         return Answers{calculators::RefractometerStrengthAnswer({b[0], b[1], b[2]}, sep)};
+     },
+     {kEveryBox}},
+    {{"1,080", "1,010"},
+     [](const Texts& b, const std::string& sep) {
+         return Answers{calculators::HydrometerStrengthAnswer({b[0], b[1]}, sep)};
+     },
+     {kEveryBox}},
+    // The time does not read the minutes (box 5), the power not the watts (box 3).
+    {{"30", "20", "92", "3000", "90", "60"},
+     [](const Texts& b, const std::string& sep) {
+         const auto a = calculators::HeatingAnswer({b[0], b[1], b[2], b[3], b[4], b[5]}, sep);
+         return Answers{a.time, a.power};
+     },
+     {kEveryBox & ~(1U << 5), kEveryBox & ~(1U << 3)}},
+    {{"92", "760"},
+     [](const Texts& b, const std::string& sep) {
+         return Answers{calculators::BoilingAnswer({b[0], b[1]}, sep)};
+     },
+     {kEveryBox}},
+};
+
+Texts WithSeparator(Texts texts, const std::string& sep) {
+    for (std::string& text : texts) {
+        const std::size_t comma = text.find(',');
+        if (comma != std::string::npos) {
+            text.replace(comma, 1, sep);
+        }
+    }
+    return texts;
+}
+
+// What each routine answers with its opening texts under `sep`, in the order
+// of kRoutines; worked out once for each separator.
+const std::vector<Answers>& OpeningAnswers(const std::string& sep) {
+    const auto answer = [](const std::string& separator) {
+        auto* answers = new std::vector<Answers>;
+        for (const Routine& routine : kRoutines) {
+            answers->push_back(
+                routine.answer(WithSeparator(routine.opening, separator), separator));
+        }
+        return answers;
+    };
+    static const std::vector<Answers>* comma = answer(",");
+    static const std::vector<Answers>* point = answer(".");
+    return sep == "," ? *comma : *point;
+}
+
+// With the text in one box and the opening texts in the others: an answer
+// that does not read the box stays as it opens; one that does hides when the
+// text is no number, and the first of them shows a figure or a reason when it
+// is one; a shown answer has a text, a hidden one none, and no text ever
+// holds an infinity or a NaN.
+void CheckRoutines(const std::string& text, const std::string& sep) {
     using calculators::AnswerChange;
     bool isNumber = true;
     try {
@@ -142,33 +243,43 @@ void CheckMixing(const std::string& text, const char* sep) {
     } catch (const CalcError& e) {
         isNumber = e.number() != ErrorNumber::TypeMismatch;
     }
-    const auto check = [&](const calculators::Answer<>& answer) {
-        const bool hidden = answer.change == AnswerChange::Hide;
-        if (hidden == isNumber || (!hidden && answer.change != AnswerChange::Show)) {
-            Fail("a mixing answer hides for a number or shows for no number", text);
-        }
-        if (answer.text.empty() != hidden) {
-            Fail("a mixing answer's text does not match what becomes of it", text);
-        }
-        for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"}) {
-            if (answer.text.find(bad) != std::string::npos) {
-                Fail("a mixing answer shows an infinity or a NaN", text);
+    for (std::size_t r = 0; r < std::size(kRoutines); ++r) {
+        const Routine& routine = kRoutines[r];
+        const Texts opening = WithSeparator(routine.opening, sep);
+        const Answers& untouched = OpeningAnswers(sep)[r];
+        for (std::size_t box = 0; box < opening.size(); ++box) {
+            Texts boxes = opening;
+            boxes[box] = text;
+            const Answers answers = routine.answer(boxes, sep);
+            bool firstReader = true;
+            for (std::size_t i = 0; i < answers.size(); ++i) {
+                const calculators::Answer<>& answer = answers[i];
+                const bool hidden = answer.change == AnswerChange::Hide;
+                if (!hidden && answer.change != AnswerChange::Show) {
+                    Fail("an answer neither shows nor hides", text);
+                }
+                if (answer.text.empty() != hidden) {
+                    Fail("an answer's text does not match what becomes of it", text);
+                }
+                for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"}) {
+                    if (answer.text.find(bad) != std::string::npos) {
+                        Fail("an answer shows an infinity or a NaN", text);
+                    }
+                }
+                if ((routine.reads[i] & (1U << box)) == 0) {
+                    if (answer.change != untouched[i].change || answer.text != untouched[i].text) {
+                        Fail("a box changes an answer that does not read it", text);
+                    }
+                    continue;
+                }
+                if (!isNumber && !hidden) {
+                    Fail("an answer shows for a box without a number", text);
+                }
+                if (isNumber && firstReader && hidden) {
+                    Fail("a number hides the first answer that reads it", text);
+                }
+                firstReader = false;
             }
-        }
-    };
-    const std::string volume = "1000";
-    const std::string strength = "40";
-    for (int box = 0; box < 4; ++box) {
-        std::string boxes[4] = {volume, "96", volume, strength};
-        boxes[box] = text;
-        check(calculators::BlendAnswer({boxes[0], boxes[1], boxes[2], boxes[3]}, sep));
-        std::string up[4] = {volume, "35", "96", strength};
-        up[box] = text;
-        check(calculators::StrengtheningAnswer({up[0], up[1], up[2], up[3]}, sep));
-        if (box < 3) {
-            std::string make[3] = {"700", strength, "96"};
-            make[box] = text;
-            check(calculators::MakingAnswer({make[0], make[1], make[2]}, sep));
         }
     }
 }
@@ -183,7 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckShortcut(text, ".");
     CheckShortcut(text, "\u066B");  // a separator of two bytes
     CheckLenient(text);
-    CheckMixing(text, ",");
-    CheckMixing(text, ".");
+    CheckRoutines(text, ",");
+    CheckRoutines(text, ".");
     return 0;
 }

@@ -1,0 +1,303 @@
+#include "calculators/heating.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "alcoholometry/alcoholometry.h"
+#include "numeric/conversions.h"
+#include "shown_figures.h"
+
+using calculators::Answer;
+using calculators::AnswerChange;
+using calculators::BoilingAnswer;
+using calculators::HeatingAnswer;
+using calculators::HeatingAnswers;
+using calculators::HeatingTexts;
+
+namespace {
+
+const std::string kSeparators[] = {",", "."};
+
+// Litres, from and to °C, the heater's watts, its efficiency in %, minutes.
+using Boxes = std::array<double, 6>;
+
+constexpr Boxes kOpening{30, 20, 92, 3000, 90, 60};
+
+HeatingTexts TextsOf(const Boxes& n, const std::string& separator) {
+    const auto text = [&](double value) { return numeric::TextFromNum(value, separator); };
+    return {text(n[0]), text(n[1]), text(n[2]), text(n[3]), text(n[4]), text(n[5])};
+}
+
+// The heat in kJ taken as water's: 0,99 kg/l and 4,19 kJ/(kg·°C).
+double Kilojoules(const Boxes& n) {
+    return n[0] * 0.99 * 4.19 * (n[2] - n[1]);
+}
+
+double ExpectedMinutes(const Boxes& n) {
+    return Kilojoules(n) / (n[3] / 1000 * n[4] / 100) / 60;
+}
+
+double ExpectedWatts(const Boxes& n) {
+    return Kilojoules(n) / (n[4] / 100 * n[5] * 60) * 1000;
+}
+
+TEST(Heating, OpeningFiguresInBothSeparators) {
+    for (const std::string& separator : kSeparators) {
+        const HeatingAnswers answers = HeatingAnswer(TextsOf(kOpening, separator), separator);
+        EXPECT_EQ(answers.time.change, AnswerChange::Show);
+        EXPECT_EQ(answers.time.text, "Нагрев займёт 55 мин");
+        EXPECT_EQ(answers.power.change, AnswerChange::Show);
+        EXPECT_EQ(answers.power.text, "Нужна мощность 2765 Вт");
+        const Answer<> boiling = BoilingAnswer({"92", "760"}, separator);
+        EXPECT_EQ(boiling.change, AnswerChange::Show);
+        EXPECT_EQ(boiling.text, shown::WithSeparator(
+                                    "В кубе около 14,1 % спирта, в паре около 58,7 %", separator));
+    }
+}
+
+struct HeatingCase {
+    const char* name;
+    Boxes boxes;
+    const char* time;  // as the time answer reads, where it is worth reading whole
+};
+
+class HeatingFigures : public ::testing::TestWithParam<HeatingCase> {};
+
+TEST_P(HeatingFigures, AgreeWithTheHeatBalance) {
+    const HeatingCase& c = GetParam();
+    for (const std::string& separator : kSeparators) {
+        const std::string what = std::string(c.name) + ", separator " + separator;
+        const HeatingAnswers answers = HeatingAnswer(TextsOf(c.boxes, separator), separator);
+        ASSERT_EQ(answers.time.change, AnswerChange::Show) << what;
+        ASSERT_EQ(answers.power.change, AnswerChange::Show) << what;
+        const auto time = shown::FiguresIn(answers.time.text, separator);
+        EXPECT_NEAR(shown::Minutes(time), ExpectedMinutes(c.boxes), 1) << what;
+        if (c.time != nullptr) {
+            EXPECT_EQ(answers.time.text, c.time) << what;
+        }
+        const auto watts = shown::FiguresIn(answers.power.text, separator);
+        ASSERT_EQ(watts.size(), 1U) << what << ": " << answers.power.text;
+        EXPECT_EQ(watts[0].unit, "Вт") << what;
+        EXPECT_NEAR(watts[0].value, ExpectedWatts(c.boxes), 1) << what;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Heating, HeatingFigures,
+    ::testing::Values(
+        HeatingCase{"over an hour", {30, 20, 92, 2500, 90, 60}, "Нагрев займёт 1 ч 6 мин"},
+        HeatingCase{"a big still, decimals", {72.5, 12.5, 95.5, 4500, 85.5, 90}, nullptr},
+        HeatingCase{"a kettle", {1.5, 15, 100, 2000, 95, 5}, "Нагрев займёт 5 мин"},
+        HeatingCase{"from freezing to boiling", {10, 0, 100, 1000, 100, 30}, nullptr},
+        HeatingCase{"a hair past half a minute rounds up", {1, 0, 65.24, 1000, 100, 5}, "Нагрев займёт 5 мин"},
+        HeatingCase{"a hair short of half a minute rounds down", {1, 0, 64.94, 1000, 100, 5}, "Нагрев займёт 4 мин"},
+        HeatingCase{"an hour", {10, 10, 96.79, 1000, 100, 60}, "Нагрев займёт 1 ч 0 мин"},
+        HeatingCase{"a day and more", {1000, 10, 90, 3000, 85, 1440}, "Нагрев займёт 36 ч 9 мин"}));
+// clang-format on
+
+// A time past any clock is written in hours alone, never cast to an integer.
+TEST(Heating, TinyAndHugeValues) {
+    const HeatingAnswers slow = HeatingAnswer(TextsOf({30, 20, 92, 1e-9, 90, 1e-9}, ","), ",");
+    EXPECT_EQ(slow.time.text, "Нагрев займёт 2765400000000 ч 0 мин");
+    EXPECT_EQ(slow.power.text, "Нужна мощность 165924000000000 Вт");
+    const HeatingAnswers huge = HeatingAnswer(TextsOf({1e300, 20, 92, 3000, 90, 60}, ","), ",");
+    EXPECT_EQ(huge.time.text, "Нагрев займёт 3,07266666666667E+298 ч");
+    EXPECT_EQ(huge.power.text, "Нужна мощность 9,218E+301 Вт");
+    const HeatingAnswers drop = HeatingAnswer(TextsOf({1e-9, 20, 92, 3000, 90, 60}, ","), ",");
+    EXPECT_EQ(drop.time.text, "Нагрев займёт 0 мин");
+    EXPECT_EQ(drop.power.text, "Нужна мощность 0 Вт");
+}
+
+struct HeatingRefusalCase {
+    const char* name;
+    HeatingTexts texts;
+    const char* time;   // the time answer's reason, or its figure, or nothing when hidden
+    const char* power;  // the same for the power answer
+};
+
+class HeatingRefusals : public ::testing::TestWithParam<HeatingRefusalCase> {};
+
+TEST_P(HeatingRefusals, ReachTheAnswersThatReadTheBox) {
+    const HeatingRefusalCase& c = GetParam();
+    const HeatingAnswers answers = HeatingAnswer(c.texts, ",");
+    const auto expect = [&](const Answer<>& answer, const char* text, const char* which) {
+        if (text == nullptr) {
+            EXPECT_EQ(answer.change, AnswerChange::Hide) << c.name << ", " << which;
+            EXPECT_EQ(answer.text, "") << c.name << ", " << which;
+        } else {
+            EXPECT_EQ(answer.change, AnswerChange::Show) << c.name << ", " << which;
+            EXPECT_EQ(answer.text, text) << c.name << ", " << which;
+        }
+    };
+    expect(answers.time, c.time, "time");
+    expect(answers.power, c.power, "power");
+}
+
+const char* const kVolume = "Объём должен быть больше нуля";
+const char* const kStart = "Начальная температура должна быть не ниже 0 °C";
+const char* const kEnd = "Конечная температура должна быть выше начальной и не выше 100 °C";
+const char* const kEfficiency = "Доля должна быть больше 0 и не больше 100 %";
+const char* const kPower = "Мощность должна быть больше нуля";
+const char* const kMinutes = "Время должно быть больше нуля";
+const char* const kTooLarge = "Слишком большое число";
+const char* const kTime = "Нагрев займёт 55 мин";
+const char* const kWatts = "Нужна мощность 2765 Вт";
+constexpr const char* kHidden = nullptr;
+
+// A box both answers read refuses in the time and hides the power; the
+// heater's watts concern the time alone, the minutes the power alone.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Heating, HeatingRefusals,
+    ::testing::Values(
+        HeatingRefusalCase{"no wash", {"0", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
+        HeatingRefusalCase{"negative wash", {"-30", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
+        HeatingRefusalCase{"wash past a double", {"1e999", "20", "92", "3000", "90", "60"}, kTooLarge, kHidden},
+        HeatingRefusalCase{"heat past a double", {"1e307", "0", "100", "3000", "90", "60"}, kTooLarge, kHidden},
+        HeatingRefusalCase{"from below 0 °C", {"30", "-0,5", "92", "3000", "90", "60"}, kStart, kHidden},
+        HeatingRefusalCase{"from below minus a double", {"30", "-1e999", "92", "3000", "90", "60"}, kStart, kHidden},
+        HeatingRefusalCase{"to the start", {"30", "20", "20", "3000", "90", "60"}, kEnd, kHidden},
+        HeatingRefusalCase{"to below the start", {"30", "50", "20", "3000", "90", "60"}, kEnd, kHidden},
+        HeatingRefusalCase{"to above 100 °C", {"30", "20", "100,5", "3000", "90", "60"}, kEnd, kHidden},
+        HeatingRefusalCase{"from past a double", {"30", "1e999", "92", "3000", "90", "60"}, kEnd, kHidden},
+        HeatingRefusalCase{"efficiency 0", {"30", "20", "92", "3000", "0", "60"}, kEfficiency, kHidden},
+        HeatingRefusalCase{"efficiency above 100", {"30", "20", "92", "3000", "101", "60"}, kEfficiency, kHidden},
+        HeatingRefusalCase{"no power", {"30", "20", "92", "0", "90", "60"}, kPower, kWatts},
+        HeatingRefusalCase{"negative power", {"30", "20", "92", "-3000", "90", "60"}, kPower, kWatts},
+        HeatingRefusalCase{"power past a double", {"30", "20", "92", "1e999", "90", "60"}, kTooLarge, kWatts},
+        HeatingRefusalCase{"a time past a double", {"30", "20", "92", "1e-310", "90", "60"}, kTooLarge, kWatts},
+        HeatingRefusalCase{"no minutes", {"30", "20", "92", "3000", "90", "0"}, kTime, kMinutes},
+        HeatingRefusalCase{"negative minutes", {"30", "20", "92", "3000", "90", "-60"}, kTime, kMinutes},
+        HeatingRefusalCase{"minutes past a double", {"30", "20", "92", "3000", "90", "1e999"}, kTime, kTooLarge},
+        HeatingRefusalCase{"a power past a double", {"30", "20", "92", "3000", "90", "1e-310"}, kTime, kTooLarge},
+        HeatingRefusalCase{"no number for the watts", {"30", "20", "92", "", "90", "60"}, kHidden, kWatts},
+        HeatingRefusalCase{"no number for the minutes", {"30", "20", "92", "3000", "90", "мин"}, kTime, kHidden},
+        HeatingRefusalCase{"no number for both", {"30", "20", "92", "3 000", "90", ""}, kHidden, kHidden},
+        HeatingRefusalCase{"no number for the wash", {"", "20", "92", "3000", "90", "60"}, kHidden, kHidden},
+        HeatingRefusalCase{"no number beside a refused box", {"-30", "20", "x", "3000", "90", "60"}, kHidden, kHidden}));
+// clang-format on
+
+TEST(Heating, ASharedBoxWithoutANumberHidesBoth) {
+    for (const char* notANumber : {"", "abc", "92.5", "inf"}) {
+        for (const std::size_t box : {0, 1, 2, 4}) {
+            std::array<std::string, 6> texts{"30", "20", "92", "3000", "90", "60"};
+            texts[box] = notANumber;
+            const HeatingAnswers answers =
+                HeatingAnswer({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}, ",");
+            EXPECT_EQ(answers.time.change, AnswerChange::Hide) << box << " " << notANumber;
+            EXPECT_EQ(answers.power.change, AnswerChange::Hide) << box << " " << notANumber;
+        }
+    }
+}
+
+// The pot's strengths from two neighbouring rows of the equilibrium table,
+// interpolated here once more, and turned into strengths by volume through
+// the mass fractions.
+struct Row {
+    double liquid, vapour, celsius;
+};
+
+double PercentOfMoles(double moleFraction) {
+    const double ethanol = moleFraction * 46.069;
+    const double massFraction = ethanol / (ethanol + (1 - moleFraction) * 18.015);
+    return alcoholometry::PercentByVolume(massFraction).value;
+}
+
+struct BoilingCase {
+    const char* name;
+    double celsius, mmHg;
+    Row hot, cool;  // the rows the temperature at 760 mm Hg lies between
+};
+
+class BoilingFigures : public ::testing::TestWithParam<BoilingCase> {};
+
+TEST_P(BoilingFigures, FollowTheEquilibrium) {
+    const BoilingCase& c = GetParam();
+    const double at760 = c.celsius + 0.035 * (760 - c.mmHg);
+    const double share = (c.hot.celsius - at760) / (c.hot.celsius - c.cool.celsius);
+    const double liquid = c.hot.liquid + share * (c.cool.liquid - c.hot.liquid);
+    const double vapour = c.hot.vapour + share * (c.cool.vapour - c.hot.vapour);
+    for (const std::string& separator : kSeparators) {
+        const std::string what = std::string(c.name) + ", separator " + separator;
+        const Answer<> answer = BoilingAnswer(
+            {numeric::TextFromNum(c.celsius, separator), numeric::TextFromNum(c.mmHg, separator)},
+            separator);
+        ASSERT_EQ(answer.change, AnswerChange::Show) << what;
+        const auto figures = shown::FiguresIn(answer.text, separator);
+        ASSERT_EQ(figures.size(), 2U) << what << ": " << answer.text;
+        EXPECT_NEAR(figures[0].value, PercentOfMoles(liquid), 0.05) << what;
+        EXPECT_NEAR(figures[1].value, PercentOfMoles(vapour), 0.05) << what;
+    }
+}
+
+constexpr Row kWater{0, 0, 100};
+constexpr Row kRow95{0.0190, 0.1700, 95.5};
+constexpr Row kRow89{0.0721, 0.3891, 89.0};
+constexpr Row kRow85{0.1238, 0.4704, 85.3};
+constexpr Row kRow84{0.1661, 0.5089, 84.1};
+constexpr Row kRow80{0.3965, 0.6122, 80.7};
+constexpr Row kRow79{0.5079, 0.6564, 79.8};
+constexpr Row kRow78{0.7472, 0.7815, 78.41};
+constexpr Row kAzeotrope{0.8943, 0.8943, 78.15};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Boiling, BoilingFigures,
+    ::testing::Values(
+        BoilingCase{"a wash just boiling", 97.3, 760, kWater, kRow95},
+        BoilingCase{"on a row", 89, 760, kRow95, kRow89},
+        BoilingCase{"a strong pot", 84.6, 760, kRow85, kRow84},
+        BoilingCase{"at the end of a run, decimals", 79.95, 745.5, kRow80, kRow79},
+        BoilingCase{"pressure 600", 79, 600, kRow85, kRow84},
+        BoilingCase{"pressure 800", 92, 800, kRow95, kRow89},
+        BoilingCase{"the azeotrope at 760", 78.15, 760, kRow78, kAzeotrope},
+        BoilingCase{"the azeotrope at 800", 79.55, 800, kRow78, kAzeotrope},
+        BoilingCase{"water at 760", 100, 760, kWater, kRow95},
+        BoilingCase{"water at 600", 94.4, 600, kWater, kRow95}));
+// clang-format on
+
+struct BoilingRefusalCase {
+    const char* name;
+    const char* celsius;
+    const char* mmHg;
+    const char* reason;
+};
+
+class BoilingRefusals : public ::testing::TestWithParam<BoilingRefusalCase> {};
+
+TEST_P(BoilingRefusals, ShowTheReason) {
+    const BoilingRefusalCase& c = GetParam();
+    const Answer<> answer = BoilingAnswer({c.celsius, c.mmHg}, ",");
+    EXPECT_EQ(answer.change, AnswerChange::Show) << c.name;
+    EXPECT_EQ(answer.text, c.reason) << c.name;
+}
+
+const char* const kPressure = "Давление должно быть от 600 до 800 мм рт. ст.";
+const char* const kNotBoiling = "Водно-спиртовая смесь кипит от 78,2 до 100 °C";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Boiling, BoilingRefusals,
+    ::testing::Values(
+        BoilingRefusalCase{"below the azeotrope", "78,1", "760", kNotBoiling},
+        BoilingRefusalCase{"above water", "100,01", "760", kNotBoiling},
+        BoilingRefusalCase{"100 °C at 600 mm Hg is 105,6 at 760", "100", "600", kNotBoiling},
+        BoilingRefusalCase{"79 °C at 800 mm Hg is 77,6 at 760", "79", "800", kNotBoiling},
+        BoilingRefusalCase{"temperature past a double", "1e999", "760", kNotBoiling},
+        BoilingRefusalCase{"temperature below minus a double", "-1e999", "760", kNotBoiling},
+        BoilingRefusalCase{"pressure below 600", "92", "599,9", kPressure},
+        BoilingRefusalCase{"pressure above 800", "92", "800,1", kPressure},
+        BoilingRefusalCase{"pressure past a double", "92", "1e999", kPressure}));
+// clang-format on
+
+TEST(Boiling, ABoxWithoutANumberHidesTheAnswer) {
+    for (const char* notANumber : {"", "abc", "92.5", "nan"}) {
+        EXPECT_EQ(BoilingAnswer({notANumber, "760"}, ",").change, AnswerChange::Hide);
+        EXPECT_EQ(BoilingAnswer({"92", notANumber}, ",").change, AnswerChange::Hide);
+    }
+}
+
+}  // namespace
