@@ -3,11 +3,15 @@
 #include <array>
 
 #include "pages/bottling_page.h"
+#include "pages/cuts_page.h"
 #include "pages/dilution_page.h"
+#include "pages/fermentation_page.h"
+#include "pages/heating_page.h"
 #include "pages/mash_yield_page.h"
 #include "pages/mixing_page.h"
 #include "pages/power_regulator_page.h"
 #include "pages/refractometer_page.h"
+#include "pages/sugar_wash_page.h"
 #include "pages/sweetening_page.h"
 #include "pages/temperature_correction_page.h"
 
@@ -23,6 +27,10 @@ const std::array kPages{
     PageRow{"Подслащение сока", MakePage<SweeteningPage>},
     PageRow{"Регулятор мощности РМ-2", MakePage<PowerRegulatorPage>},
     PageRow{"Смешивание спирта", MakePage<MixingPage>},
+    PageRow{"Дробная перегонка", MakePage<CutsPage>},
+    PageRow{"Сахарная брага", MakePage<SugarWashPage>},
+    PageRow{"Брожение", MakePage<FermentationPage>},
+    PageRow{"Нагрев и кипение", MakePage<HeatingPage>},
 };
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "form/controls.h"
+#include "pages/page_binding.h"
+
+// The cuts page: how much of a raw spirit goes to the heads, the hearts and
+// the tails, and how much drink the hearts make. Both answers follow every
+// edit; the calculate picture and Return in any box run them again.
+class CutsPage : public PageBinding {
+    Q_OBJECT
+  public:
+    CutsPage(QWidget* page, const PageContext& context);
+
+    void recalculate();
+
+  private:
+    form::TextBox* txtCutVol_;
+    form::TextBox* txtCutDegr_;
+    form::TextBox* txtHeadsShare_;
+    form::TextBox* txtHeadsDegr_;
+    form::TextBox* txtTailsShare_;
+    form::TextBox* txtTailsDegr_;
+    form::TextBox* txtHeartsDegr_;
+    form::TextBox* txtDrinkDegr_;
+    form::Label* lblCuts_;
+    form::Label* lblCutsDrink_;
+};

@@ -1,0 +1,102 @@
+#include "pages/heating_page.h"
+
+#include "calculators/heating.h"
+#include "form/announcer.h"
+#include "pages/sentence_look.h"
+
+using namespace sentence_look;
+
+HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    constexpr double kHeatTop = 1152;
+    constexpr double kTimeTop = kHeatTop + kAnswerDrop;
+    constexpr double kMinutesTop = kTimeTop + kOneLine + 192;
+    constexpr double kPowerTop = kMinutesTop + kAnswerDrop;
+    constexpr double kPotTop = kPowerTop + kOneLine + 492;
+    constexpr double kBoilTop = kPotTop + kAnswerDrop;
+    const QString volume = Run(BoxKind::Volume);
+    const QString strength = Run(BoxKind::Strength);
+    const auto* heat =
+        Sentence(page, "lblHeatSentence", kHeatTop,
+                 QStringLiteral("Нагреть") + volume + QStringLiteral("л браги от") + strength +
+                     QStringLiteral("до") + strength + QStringLiteral("°C ТЭНом") + volume +
+                     QStringLiteral("Вт, КПД") + strength + QStringLiteral("%"));
+    const auto* minutes =
+        Sentence(page, "lblHeatMinutesSentence", kMinutesTop,
+                 QStringLiteral("Чтобы нагреть за") + strength + QStringLiteral("мин"));
+    const auto* pot =
+        Sentence(page, "lblBoilSentence", kPotTop,
+                 QStringLiteral("В кубе") + strength + QStringLiteral("°C при давлении") +
+                     strength + QStringLiteral("мм рт. ст."));
+    txtHeatVol_ = Box(page, "txtHeatVol", heat, kHeatTop, 0, BoxKind::Volume);
+    txtHeatFrom_ = Box(page, "txtHeatFrom", heat, kHeatTop, 1, BoxKind::Strength);
+    txtHeatTo_ = Box(page, "txtHeatTo", heat, kHeatTop, 2, BoxKind::Strength);
+    txtHeatPower_ = Box(page, "txtHeatPower", heat, kHeatTop, 3, BoxKind::Volume);
+    txtHeatEff_ = Box(page, "txtHeatEff", heat, kHeatTop, 4, BoxKind::Strength);
+    txtHeatMinutes_ = Box(page, "txtHeatMinutes", minutes, kMinutesTop, 0, BoxKind::Strength);
+    txtPotTemp_ = Box(page, "txtPotTemp", pot, kPotTop, 0, BoxKind::Strength);
+    txtPressure_ = Box(page, "txtPressure", pot, kPotTop, 1, BoxKind::Strength);
+    lblHeatTime_ = Answer(page, "lblHeatTime", kTimeTop);
+    lblHeatPower_ = Answer(page, "lblHeatPower", kPowerTop);
+    lblBoil_ = Answer(page, "lblBoil", kBoilTop, kTwoLines);
+    FootLine(page, "lblHeatNote",
+             QStringLiteral("Брага нагревается как вода; кипение — по равновесию пара и жидкости "
+                            "спирта с водой при 760 мм рт. ст."));
+    auto* cmdHeat = CalculatePicture(page, "cmdHeat", context);
+
+    txtHeatVol_->setAccessibleName(QStringLiteral("Нагреть … л браги"));
+    txtHeatFrom_->setAccessibleName(QStringLiteral("От … °C"));
+    txtHeatTo_->setAccessibleName(QStringLiteral("До … °C"));
+    txtHeatPower_->setAccessibleName(QStringLiteral("ТЭНом … Вт"));
+    txtHeatEff_->setAccessibleName(QStringLiteral("КПД … %"));
+    txtHeatMinutes_->setAccessibleName(QStringLiteral("Чтобы нагреть за … мин"));
+    txtPotTemp_->setAccessibleName(QStringLiteral("В кубе … °C"));
+    txtPressure_->setAccessibleName(QStringLiteral("При давлении … мм рт. ст."));
+    form::DeclareAnswer({lblHeatTime_});
+    form::DeclareAnswer({lblHeatPower_});
+    form::DeclareAnswer({lblBoil_});
+    binding::TabOrder({txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_,
+                       txtHeatMinutes_, txtPotTemp_, txtPressure_});
+
+    txtHeatVol_->setText(QStringLiteral("30"));
+    txtHeatFrom_->setText(QStringLiteral("20"));
+    txtHeatTo_->setText(QStringLiteral("92"));
+    txtHeatPower_->setText(QStringLiteral("3000"));
+    txtHeatEff_->setText(QStringLiteral("90"));
+    txtHeatMinutes_->setText(QStringLiteral("60"));
+    txtPotTemp_->setText(QStringLiteral("92"));
+    txtPressure_->setText(QStringLiteral("760"));
+    recalculateAll();
+
+    for (form::TextBox* box :
+         {txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_, txtHeatMinutes_}) {
+        connect(box, &form::TextBox::changed, this, counted(&HeatingPage::recalculateHeating));
+    }
+    for (form::TextBox* box : {txtPotTemp_, txtPressure_}) {
+        connect(box, &form::TextBox::changed, this, counted(&HeatingPage::recalculateBoiling));
+    }
+    calculateOn(cmdHeat,
+                {txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_, txtHeatMinutes_,
+                 txtPotTemp_, txtPressure_},
+                &HeatingPage::recalculateAll);
+}
+
+void HeatingPage::recalculateAll() {
+    recalculateHeating();
+    recalculateBoiling();
+}
+
+void HeatingPage::recalculateHeating() {
+    const calculators::HeatingAnswers answers = calculators::HeatingAnswer(
+        {form::ToUtf8(txtHeatVol_->text()), form::ToUtf8(txtHeatFrom_->text()),
+         form::ToUtf8(txtHeatTo_->text()), form::ToUtf8(txtHeatPower_->text()),
+         form::ToUtf8(txtHeatEff_->text()), form::ToUtf8(txtHeatMinutes_->text())},
+        context_.separator());
+    present(lblHeatTime_, answers.time);
+    present(lblHeatPower_, answers.power);
+}
+
+void HeatingPage::recalculateBoiling() {
+    present(lblBoil_, calculators::BoilingAnswer(
+                          {form::ToUtf8(txtPotTemp_->text()), form::ToUtf8(txtPressure_->text())},
+                          context_.separator()));
+}

@@ -1,0 +1,74 @@
+#include "pages/sugar_wash_page.h"
+
+#include "calculators/sugar_wash.h"
+#include "form/announcer.h"
+#include "pages/sentence_look.h"
+
+using namespace sentence_look;
+
+SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    constexpr double kSugarTop = 1152;
+    constexpr double kEfficiencyTop = kSugarTop + kLineStep;
+    constexpr double kRawTop = kEfficiencyTop + kLineStep;
+    constexpr double kWashTop = kRawTop + kAnswerDrop + 96;
+    constexpr double kYeastTop = kWashTop + kTwoLines + 48;
+    constexpr double kRawAnswerTop = kYeastTop + kOneLine + 48;
+    constexpr double kWarningTop = kRawAnswerTop + kOneLine + 144;
+    const QString volume = Run(BoxKind::Volume);
+    const QString strength = Run(BoxKind::Strength);
+    const auto* sugar = Sentence(page, "lblWashSugarSentence", kSugarTop,
+                                 QStringLiteral("Сахара") + volume + QStringLiteral("кг, воды") +
+                                     volume + QStringLiteral("л"));
+    const auto* efficiency = Sentence(page, "lblWashEfficiencySentence", kEfficiencyTop,
+                                      QStringLiteral("Брожение перерабатывает") + strength +
+                                          QStringLiteral("% сахара, перегонка извлекает") +
+                                          strength + QStringLiteral("% спирта"));
+    const auto* raw = Sentence(
+        page, "lblWashRawSentence", kRawTop,
+        QStringLiteral("Перегоняем в спирт-сырец крепостью") + strength + QStringLiteral("°"));
+    txtSugar_ = Box(page, "txtSugar", sugar, kSugarTop, 0, BoxKind::Volume);
+    txtWater_ = Box(page, "txtWater", sugar, kSugarTop, 1, BoxKind::Volume);
+    txtFermentEff_ = Box(page, "txtFermentEff", efficiency, kEfficiencyTop, 0, BoxKind::Strength);
+    txtRecovery_ = Box(page, "txtRecovery", efficiency, kEfficiencyTop, 1, BoxKind::Strength);
+    txtRawDegr_ = Box(page, "txtRawDegr", raw, kRawTop, 0, BoxKind::Strength);
+    lblWash_ = Answer(page, "lblWash", kWashTop, kTwoLines);
+    lblYeast_ = Answer(page, "lblYeast", kYeastTop);
+    lblRaw_ = Answer(page, "lblRaw", kRawAnswerTop);
+    lblWashWarning_ = Answer(page, "lblWashWarning", kWarningTop, kTwoLines);
+    FootLine(page, "lblWashNote",
+             QStringLiteral("Сахароза: 0,682 л абсолютного спирта и 0,62 л объёма на 1 кг; "
+                            "дрожжей 20 г сухих или 60 г прессованных на 1 кг сахара"));
+    auto* cmdWash = CalculatePicture(page, "cmdWash", context);
+
+    txtSugar_->setAccessibleName(QStringLiteral("Сахара … кг"));
+    txtWater_->setAccessibleName(QStringLiteral("Воды … л"));
+    txtFermentEff_->setAccessibleName(QStringLiteral("Брожение перерабатывает … % сахара"));
+    txtRecovery_->setAccessibleName(QStringLiteral("Перегонка извлекает … % спирта"));
+    txtRawDegr_->setAccessibleName(QStringLiteral("Перегоняем в спирт-сырец крепостью … °"));
+    form::DeclareAnswer({lblWash_});
+    form::DeclareAnswer({lblYeast_});
+    form::DeclareAnswer({lblRaw_});
+    form::DeclareAnswer({lblWashWarning_});
+    binding::TabOrder({txtSugar_, txtWater_, txtFermentEff_, txtRecovery_, txtRawDegr_});
+
+    txtSugar_->setText(QStringLiteral("5"));
+    txtWater_->setText(QStringLiteral("20"));
+    txtFermentEff_->setText(QStringLiteral("90"));
+    txtRecovery_->setText(QStringLiteral("95"));
+    txtRawDegr_->setText(QStringLiteral("40"));
+    recalculate();
+    recalculateOn({txtSugar_, txtWater_, txtFermentEff_, txtRecovery_, txtRawDegr_}, cmdWash,
+                  &SugarWashPage::recalculate);
+}
+
+void SugarWashPage::recalculate() {
+    const calculators::SugarWashAnswers answers = calculators::SugarWashAnswer(
+        {form::ToUtf8(txtSugar_->text()), form::ToUtf8(txtWater_->text()),
+         form::ToUtf8(txtFermentEff_->text()), form::ToUtf8(txtRecovery_->text()),
+         form::ToUtf8(txtRawDegr_->text())},
+        context_.separator());
+    present(lblWash_, answers.wash);
+    present(lblYeast_, answers.yeast);
+    present(lblRaw_, answers.raw);
+    present(lblWashWarning_, answers.warning);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "form/controls.h"
+#include "pages/page_binding.h"
+
+// The sugar wash page: what so much sugar and water make, the yeast they
+// take and the raw spirit they give. Every answer follows every edit; the
+// calculate picture and Return in any box run them again.
+class SugarWashPage : public PageBinding {
+    Q_OBJECT
+  public:
+    SugarWashPage(QWidget* page, const PageContext& context);
+
+    void recalculate();
+
+  private:
+    form::TextBox* txtSugar_;
+    form::TextBox* txtWater_;
+    form::TextBox* txtFermentEff_;
+    form::TextBox* txtRecovery_;
+    form::TextBox* txtRawDegr_;
+    form::Label* lblWash_;
+    form::Label* lblYeast_;
+    form::Label* lblRaw_;
+    form::Label* lblWashWarning_;
+};

@@ -1,0 +1,329 @@
+#include <QtTest>
+
+#include <vector>
+
+#include "window_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+// The four pages of the distillation itself, typed through the window's own
+// boxes: the figures of their formulas, their reasons, their hidden answers.
+
+namespace {
+
+constexpr int kCuts = 8;
+constexpr int kSugarWash = 9;
+constexpr int kFermentation = 10;
+constexpr int kHeating = 11;
+
+struct Edit {
+    const char* box;
+    const char* keys;
+};
+
+// An answer's caption after the edits, or nullptr where it is hidden.
+struct Shown {
+    const char* answer;
+    const char* caption;
+};
+
+struct Case {
+    const char* tag;
+    int page;
+    const char* separator;
+    std::vector<Edit> edits;
+    std::vector<Shown> answers;
+};
+
+const char* const kVolumeReason = "Объём должен быть больше нуля";
+const char* const kStrengthReason = "Крепость должна быть больше 0 и не больше 100°";
+const char* const kShareReason = "Доля должна быть больше 0 и не больше 100 %";
+
+// Every answer of a page, so that a case can say that the rest stay as they are.
+const std::vector<Case>& Cases() {
+    // clang-format off
+    static const std::vector<Case> cases{
+        // Figures, as the user types them.
+        {"cuts-20-litres", kCuts, ",", {{"txtCutVol", "20"}, {"txtHeadsShare", "12"}},
+         {{"lblCuts", "Абсолютного спирта 8,00 л: головы 1,20 л, тело 8,91 л, хвосты 2,67 л"},
+          {"lblCutsDrink", "Из тела выйдет 15,60 л напитка 40° (добавить 6,91 л воды)"}}},
+        {"cuts-decimal-point", kCuts, ".", {{"txtCutDegr", "42.5"}},
+         {{"lblCuts", "Абсолютного спирта 4.25 л: головы 531 мл, тело 4.86 л, хвосты 1.42 л"},
+          {"lblCutsDrink", "Из тела выйдет 8.50 л напитка 40° (добавить 3.76 л воды)"}}},
+        {"wash-too-sweet", kSugarWash, ",", {{"txtSugar", "7"}},
+         {{"lblWash", "Выйдет 24,34 л браги: сахаристость 26,0 % (Brix), крепость 17,7 % (не более 19,6 %)"},
+          {"lblYeast", "Дрожжей: 140 г сухих или 420 г прессованных"},
+          {"lblRaw", "Спирта-сырца 40°: 10,20 л (абсолютного спирта 4,08 л)"},
+          {"lblWashWarning", "Сахаристость выше 25 %: дрожжи будут угнетены, добавьте воды. Возможная крепость выше 18 %: брожение может остановиться"}}},
+        {"wash-decimal-point", kSugarWash, ".", {{"txtSugar", "2.5"}, {"txtWater", "15"}},
+         {{"lblWash", "Выйдет 16.55 л браги: сахаристость 14.3 % (Brix), крепость 9.3 % (не более 10.3 %)"},
+          {"lblYeast", "Дрожжей: 50 г сухих или 150 г прессованных"},
+          {"lblRaw", "Спирта-сырца 40°: 3.64 л (абсолютного спирта 1.46 л)"},
+          {"lblWashWarning", nullptr}}},
+        {"ferment-sugar-wash-factor", kFermentation, ",", {{"txtBrixBefore", "18"}, {"txtBrixAfter", "7"}, {"txtWortFactor", "1"}},
+         {{"lblRefracto", "Плотность до брожения 1,0741, после 1,0077; крепость браги 9,1 %"},
+          {"lblHydro", "Крепость браги 9,7 %"}}},
+        {"ferment-gravities-point", kFermentation, ".", {{"txtGravityBefore", "1.060"}, {"txtGravityAfter", "1.005"}},
+         {{"lblRefracto", "Плотность до брожения 1.0796, после 1.0114; крепость браги 9.5 %"},
+          {"lblHydro", "Крепость браги 7.4 %"}}},
+        {"heat-over-an-hour", kHeating, ",", {{"txtHeatVol", "40"}, {"txtPotTemp", "88"}},
+         {{"lblHeatTime", "Нагрев займёт 1 ч 14 мин"},
+          {"lblHeatPower", "Нужна мощность 3687 Вт"},
+          {"lblBoil", "В кубе около 23,0 % спирта, в паре около 71,5 %"}}},
+        {"heat-decimals", kHeating, ",", {{"txtHeatVol", "12,5"}, {"txtHeatFrom", "15"}, {"txtHeatTo", "78"}, {"txtHeatPower", "2000"}, {"txtHeatEff", "85"}, {"txtHeatMinutes", "30"}},
+         {{"lblHeatTime", "Нагрев займёт 32 мин"},
+          {"lblHeatPower", "Нужна мощность 2135 Вт"},
+          {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+        {"boil-low-pressure", kHeating, ",", {{"txtPotTemp", "90"}, {"txtPressure", "700"}},
+         {{"lblBoil", "В кубе около 13,8 % спирта, в паре около 58,3 %"}}},
+        {"boil-point", kHeating, ".", {{"txtPotTemp", "95.5"}},
+         {{"lblBoil", "В кубе около 5.9 % спирта, в паре около 41.2 %"}}},
+
+        // Reasons, and no figure beside them.
+        {"cuts-volume-0", kCuts, ",", {{"txtCutVol", "0"}},
+         {{"lblCuts", kVolumeReason}, {"lblCutsDrink", nullptr}}},
+        {"cuts-strength-above-100", kCuts, ",", {{"txtHeartsDegr", "100,5"}},
+         {{"lblCuts", kStrengthReason}, {"lblCutsDrink", nullptr}}},
+        {"cuts-share-negative", kCuts, ",", {{"txtHeadsShare", "-1"}},
+         {{"lblCuts", "Доля не может быть меньше нуля"}, {"lblCutsDrink", nullptr}}},
+        {"cuts-heads-and-tails-100", kCuts, ",", {{"txtTailsShare", "90"}},
+         {{"lblCuts", "Головы и хвосты вместе должны быть меньше 100 %"}, {"lblCutsDrink", nullptr}}},
+        {"cuts-drink-stronger", kCuts, ",", {{"txtDrinkDegr", "75"}},
+         {{"lblCuts", "Напиток не может быть крепче тела"}, {"lblCutsDrink", nullptr}}},
+        {"wash-no-sugar", kSugarWash, ",", {{"txtSugar", "0"}},
+         {{"lblWash", "Сахара и воды должно быть больше нуля"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+        {"wash-efficiency-0", kSugarWash, ",", {{"txtFermentEff", "0"}},
+         {{"lblWash", kShareReason}, {"lblYeast", nullptr}, {"lblRaw", nullptr}}},
+        {"wash-raw-strength-101", kSugarWash, ",", {{"txtRawDegr", "101"}},
+         {{"lblWash", kStrengthReason}, {"lblRaw", nullptr}}},
+        {"ferment-brix-above-40", kFermentation, ",", {{"txtBrixBefore", "41"}},
+         {{"lblRefracto", "Брикс до брожения должен быть больше 0 и не больше 40"}, {"lblHydro", "Крепость браги 9,7 %"}}},
+        {"ferment-brix-after-not-below", kFermentation, ",", {{"txtBrixAfter", "20"}},
+         {{"lblRefracto", "Брикс после брожения должен быть не меньше 0 и меньше, чем до"}}},
+        {"ferment-factor-1,3", kFermentation, ",", {{"txtWortFactor", "1,3"}},
+         {{"lblRefracto", "Поправка на сусло должна быть от 0,8 до 1,2"}}},
+        {"ferment-gravity-before-1,3", kFermentation, ",", {{"txtGravityBefore", "1,3"}},
+         {{"lblHydro", "Плотность до брожения должна быть от 1,000 до 1,200"}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"}}},
+        {"ferment-gravity-after-equal", kFermentation, ",", {{"txtGravityAfter", "1,080"}},
+         {{"lblHydro", "Плотность после брожения должна быть не меньше 0,980 и меньше, чем до"}}},
+        {"heat-from-below-0", kHeating, ",", {{"txtHeatFrom", "-1"}},
+         {{"lblHeatTime", "Начальная температура должна быть не ниже 0 °C"}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+        {"heat-to-above-100", kHeating, ",", {{"txtHeatTo", "101"}},
+         {{"lblHeatTime", "Конечная температура должна быть выше начальной и не выше 100 °C"}, {"lblHeatPower", nullptr}}},
+        {"heat-no-power", kHeating, ",", {{"txtHeatPower", "0"}},
+         {{"lblHeatTime", "Мощность должна быть больше нуля"}, {"lblHeatPower", "Нужна мощность 2765 Вт"}}},
+        {"heat-no-minutes", kHeating, ",", {{"txtHeatMinutes", "0"}},
+         {{"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblHeatPower", "Время должно быть больше нуля"}}},
+        {"boil-pressure-900", kHeating, ",", {{"txtPressure", "900"}},
+         {{"lblBoil", "Давление должно быть от 600 до 800 мм рт. ст."}, {"lblHeatTime", "Нагрев займёт 55 мин"}}},
+        {"boil-not-boiling", kHeating, ",", {{"txtPotTemp", "70"}},
+         {{"lblBoil", "Водно-спиртовая смесь кипит от 78,2 до 100 °C"}}},
+
+        // A box without a number hides the answers that read it, and only those.
+        {"cuts-emptied", kCuts, ",", {{"txtTailsDegr", ""}},
+         {{"lblCuts", nullptr}, {"lblCutsDrink", nullptr}}},
+        {"wash-letters", kSugarWash, ",", {{"txtRawDegr", "40x"}},
+         {{"lblWash", nullptr}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+        {"ferment-factor-emptied", kFermentation, ",", {{"txtWortFactor", ""}},
+         {{"lblRefracto", nullptr}, {"lblHydro", "Крепость браги 9,7 %"}}},
+        {"ferment-gravity-blank", kFermentation, ",", {{"txtGravityAfter", " "}},
+         {{"lblHydro", nullptr}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"}}},
+        {"heat-minutes-emptied", kHeating, ",", {{"txtHeatMinutes", ""}},
+         {{"lblHeatPower", nullptr}, {"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+        {"heat-volume-sign-alone", kHeating, ",", {{"txtHeatVol", "-"}},
+         {{"lblHeatTime", nullptr}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+        {"boil-pressure-emptied", kHeating, ",", {{"txtPressure", ""}},
+         {{"lblBoil", nullptr}, {"lblHeatTime", "Нагрев займёт 55 мин"}}},
+    };
+    // clang-format on
+    return cases;
+}
+
+void CheckAnswers(const WindowFixture& f, const std::vector<Shown>& answers) {
+    for (const Shown& shown : answers) {
+        if (!shown.caption) {
+            QVERIFY2(f.find(shown.answer)->isHidden(), shown.answer);
+        } else {
+            QVERIFY2(f.find(shown.answer)->isVisible(), shown.answer);
+            QCOMPARE(f.caption(shown.answer), QString::fromUtf8(shown.caption));
+        }
+    }
+}
+
+}  // namespace
+
+class DistillationPagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The headers stand in the third row, and each page opens with the
+    // figures of its initial boxes.
+    void startWithTheirInitialFigures() {
+        WindowFixture f;
+        f.openPage(kCuts);
+        const QStringList captions{u"Дробная перегонка"_s, u"Сахарная брага"_s, u"Брожение"_s,
+                                   u"Нагрев и кипение"_s};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(f.window->tabs()->header(kCuts + i)->text(), captions[i]);
+        }
+        CheckAnswers(
+            f, {{"lblCuts", "Абсолютного спирта 4,00 л: головы 500 мл, тело 4,57 л, хвосты 1,33 л"},
+                {"lblCutsDrink", "Из тела выйдет 8,00 л напитка 40° (добавить 3,54 л воды)"}});
+        f.window->tabs()->setCurrentIndex(kSugarWash);
+        CheckAnswers(f, {{"lblWash",
+                          "Выйдет 23,10 л браги: сахаристость 20,0 % (Brix), "
+                          "крепость 13,3 % (не более 14,8 %)"},
+                         {"lblYeast", "Дрожжей: 100 г сухих или 300 г прессованных"},
+                         {"lblRaw", "Спирта-сырца 40°: 7,29 л (абсолютного спирта 2,92 л)"},
+                         {"lblWashWarning", nullptr}});
+        f.window->tabs()->setCurrentIndex(kFermentation);
+        QCOMPARE(f.text("txtWortFactor"), u"1,04"_s);
+        CheckAnswers(
+            f, {{"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"},
+                {"lblHydro", "Крепость браги 9,7 %"}});
+        f.window->tabs()->setCurrentIndex(kHeating);
+        CheckAnswers(f, {{"lblHeatTime", "Нагрев займёт 55 мин"},
+                         {"lblHeatPower", "Нужна мощность 2765 Вт"},
+                         {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}});
+    }
+
+    // The initial decimals are written in the user's separator.
+    void initialDecimalsTakeTheUsersSeparator() {
+        WindowFixture f(u"."_s);
+        f.openPage(kFermentation);
+        QCOMPARE(f.text("txtWortFactor"), u"1.04"_s);
+        QCOMPARE(f.text("txtGravityBefore"), u"1.080"_s);
+        QCOMPARE(f.caption("lblRefracto"),
+                 u"Плотность до брожения 1.0796, после 1.0114; крепость браги 9.5 %"_s);
+    }
+
+    void typedThroughTheBoxes_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Cases().size(); ++i) {
+            QTest::newRow(Cases()[i].tag) << int(i);
+        }
+    }
+
+    void typedThroughTheBoxes() {
+        QFETCH(int, index);
+        const Case& c = Cases()[std::size_t(index)];
+        WindowFixture f(QString::fromLatin1(c.separator));
+        f.openPage(c.page);
+        for (const Edit& edit : c.edits) {
+            f.typeOver(edit.box, QString::fromUtf8(edit.keys));
+        }
+        CheckAnswers(f, c.answers);
+        QCOMPARE(f.beeps, 0);
+    }
+
+    // Every keystroke recomputes: a reason as the volume is typed, then figures.
+    void answersFollowEveryKeystroke() {
+        WindowFixture f;
+        f.openPage(kCuts);
+        auto* box = f.find<QLineEdit>("txtCutVol");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_0);
+        QCOMPARE(f.caption("lblCuts"), QString::fromUtf8(kVolumeReason));
+        QVERIFY(f.find("lblCutsDrink")->isHidden());
+        QTest::keyClick(box, Qt::Key_Comma);
+        QTest::keyClick(box, Qt::Key_5);
+        QCOMPARE(f.caption("lblCuts"),
+                 u"Абсолютного спирта 200 мл: головы 25 мл, тело 229 мл, хвосты 67 мл"_s);
+        QVERIFY(f.find("lblCutsDrink")->isVisible());
+    }
+
+    // Return in any box and the picture run every block again: with the
+    // separator changed meanwhile, the answers take the new one.
+    void returnAndThePictureRecalculate_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");  // Return there, or the picture clicked
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cuts-return")
+            << kCuts << u"txtDrinkDegr"_s << QString() << u"lblCutsDrink"_s
+            << u"Из тела выйдет 8.00 л напитка 40° (добавить 3.54 л воды)"_s;
+        QTest::newRow("wash-picture") << kSugarWash << QString() << u"cmdWash"_s << u"lblRaw"_s
+                                      << u"Спирта-сырца 40°: 7.29 л (абсолютного спирта 2.92 л)"_s;
+        QTest::newRow("ferment-return") << kFermentation << u"txtBrixBefore"_s << QString()
+                                        << u"lblHydro"_s << QString();  // 1,010 under a point
+        QTest::newRow("heat-return-in-the-boiling-block")
+            << kHeating << u"txtPressure"_s << QString() << u"lblBoil"_s
+            << u"В кубе около 14.1 % спирта, в паре около 58.7 %"_s;
+        QTest::newRow("heat-picture") << kHeating << QString() << u"cmdHeat"_s << u"lblHeatTime"_s
+                                      << u"Нагрев займёт 55 мин"_s;
+    }
+
+    void returnAndThePictureRecalculate() {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, picture);
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        WindowFixture f;
+        f.openPage(page);
+        f.separator = u"."_s;
+        if (!box.isEmpty()) {
+            QTest::keyClick(f.find<QLineEdit>(box.toLatin1().constData()), Qt::Key_Return);
+        } else {
+            f.clickPicture(picture.toLatin1().constData());
+        }
+        const QByteArray label = answer.toLatin1();
+        if (expected.isEmpty()) {
+            QVERIFY(f.find(label.constData())->isHidden());
+        } else {
+            QCOMPARE(f.caption(label.constData()), expected);
+        }
+    }
+
+    // The longest answers, of numbers near the largest a double holds, stay
+    // inside their labels and reach no other control.
+    void longestAnswersOverlapNothing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("cuts") << kCuts << QStringList{"txtCutVol"} << QStringList{"1e300"};
+        QTest::newRow("wash") << kSugarWash << QStringList{"txtSugar", "txtWater"}
+                              << QStringList{"1e300", "1e300"};
+        QTest::newRow("heating") << kHeating << QStringList{"txtHeatVol", "txtPotTemp"}
+                                 << QStringList{"1e300", "78,2"};
+        QTest::newRow("fermentation")
+            << kFermentation << QStringList{"txtBrixAfter"} << QStringList{"-0"};
+    }
+
+    void longestAnswersOverlapNothing() {
+        QFETCH(int, page);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, texts);
+        WindowFixture f;
+        f.openPage(page);
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            f.typeOver(boxes[i].toLatin1().constData(), texts[i]);
+        }
+        const QList<QWidget*> controls =
+            f.window->tabs()->page(page)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            auto* answer = qobject_cast<QLabel*>(control);
+            if (!answer || !answer->isVisible() || !answer->objectName().startsWith(u"lbl"_s) ||
+                answer->objectName().endsWith(u"Sentence"_s)) {
+                continue;
+            }
+            const QRect ink =
+                answer->fontMetrics()
+                    .boundingRect(answer->contentsRect(),
+                                  int(answer->alignment()) | Qt::TextWordWrap, answer->text())
+                    .translated(answer->pos());
+            QVERIFY2(answer->contentsRect().translated(answer->pos()).contains(ink),
+                     qPrintable(answer->objectName()));
+            for (QWidget* other : controls) {
+                if (other != answer && other->isVisible() && other->geometry().intersects(ink)) {
+                    QFAIL(qPrintable(
+                        u"%1 reaches %2"_s.arg(answer->objectName(), other->objectName())));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(DistillationPagesTest)
+#include "distillation_pages_test.moc"
