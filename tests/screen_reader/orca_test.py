@@ -241,6 +241,31 @@ SCENARIOS = {
         ("a refused strength speaks its reason", lambda: (key("Tab"), key("ctrl+a"), type_text("101")),
          heard_note(r"^Крепость должна быть от 0 до 100°")),
     ],
+    "Дробная перегонка": [
+        ("the sentences read with the values in their boxes, a box value whole",
+         keys("Tab"), lambda texts: heard("Имеется 10 л спирта-сырца крепостью 40 °")(texts) and heard_value("10")(texts)),
+        ("typing speaks the cuts", select_and_type("20"),
+         heard_note(r"^Абсолютного спирта 8,00 л: головы 1,00 л, тело 9,14 л, хвосты 2,67 л")),
+        ("a refused volume speaks its reason", select_and_type("0"),
+         heard_note(r"^Объём должен быть больше нуля")),
+    ],
+    "Сахарная брага": [
+        ("the box value is read whole", keys("Tab"), heard_value("5")),
+        ("typing speaks the wash and its warning", select_and_type("7"),
+         heard_note(r"^Выйдет 24,34 л браги.*Сахаристость выше 25 %")),
+    ],
+    "Брожение": [
+        ("the box value is read whole", keys("Tab"), heard_value("20")),
+        ("typing speaks the refractometer's strength", select_and_type("18"),
+         heard_note(r"^Плотность до брожения 1,0\d{3}, после 1,0\d{3}; крепость браги \d")),
+    ],
+    "Нагрев и кипение": [
+        ("the box value is read whole", keys("Tab"), heard_value("30")),
+        ("typing speaks the heating time", select_and_type("40"),
+         heard_note(r"^Нагрев займёт 1 ч 14 мин")),
+        ("Return speaks the three answers", keys("Return"),
+         heard_note(r"^Нагрев займёт 1 ч 14 мин.*Нужна мощность 3687 Вт.*В кубе около 14,1 %")),
+    ],
 }
 
 
