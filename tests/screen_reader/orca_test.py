@@ -165,7 +165,9 @@ def select_and_type(text, *after):
 # What a blind user does on each page, by its caption: (what is checked, what is
 # done, what Orca must say). Ctrl+Tab visits the pages from the refractometer
 # on, in the roster's order; a page without scenarios is still visited.
-# Sample numbers under the boxes ("3000", "99") must never be heard.
+# Sample numbers under the boxes ("3000", "99") must never be heard on the
+# pages whose sentences hide them (a heater of 3000 W is a value of its own).
+SAMPLE_PAGES = {"Разведение спирта", "Бутылирование", "Выход спирта из браги"}
 SWEETENING = r"(Необходимо долить|Добавить) \d+ мл сиропа с \d+ гр\. сахара"
 SAMPLES = r"\b(3000|99)\b"
 # The more exact figure under the dilution answer for 2000 ml of 96 % to 40 %.
@@ -201,7 +203,7 @@ SCENARIOS = {
         # from the box's line up to the top and down past the answer.
         ("flat review reads the page's sentences, its answer and the note that says which figure to follow",
          keys("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up",
-              "KP_Page_Up", "KP_Page_Up"),
+              "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"),
          lambda texts: heard(r"Имеется 2000 мл спирта крепостью 96 °")(texts)
          and heard(r"^Выход - 4800 мл 40° напитка")(texts)
          and heard(DILUTION_NOTE)(texts)
@@ -301,7 +303,8 @@ def main():
             hear(orca, f"Ctrl+Tab goes to «{caption}»", keys("ctrl+Tab"),
                  heard("^" + re.escape(caption) + " вкладка страницы"))
             for name, action, condition, *timeout in steps:
-                hear(orca, name and f"{caption}: {name}", action, condition, never=SAMPLES,
+                hear(orca, name and f"{caption}: {name}", action, condition,
+                     never=SAMPLES if caption in SAMPLE_PAGES else None,
                      timeout=timeout[0] if timeout else 6.0)
     finally:
         if program is not None:
