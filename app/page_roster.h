@@ -18,8 +18,8 @@ struct PageRow {
     bool shownAtStart = false;  // the page the tab control opens on
 };
 
-// The window's pages in the order of their headers, four to a header row. The
-// tab control, the pages and their start-up steps are all made from it.
+// The window's pages in the order of their headers. The tab control, the pages
+// and their start-up steps are all made from it.
 [[nodiscard]] std::span<const PageRow> PageRoster();
 
 // The factory of a binding made from its page widget, or, for a page that

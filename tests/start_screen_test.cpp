@@ -99,7 +99,7 @@ class StartScreenTest : public QObject {
             QAbstractButton* header = tabs->header(i);
             QCOMPARE(header->property("text").toString(), QString::fromUtf8(pages[i].caption));
             // Four headers a row, each in its column.
-            QCOMPARE(header->geometry().top(), i < 4 ? 0 : 20);
+            QCOMPARE(header->geometry().top(), i / 4 * 20);
             QCOMPARE(header->geometry().left(), tabs->header(i % 4)->geometry().left());
             QCOMPARE(header->height(), 20);
         }
