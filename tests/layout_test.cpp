@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <algorithm>
+#include <string_view>
+
 #include "pages_under_test.h"
 #include "window_fixture.h"
 
@@ -46,6 +49,66 @@ Span Gap(const QLabel* label, int from, int length) {
 // A box given in twips may touch the antialiased edge of a neighbouring glyph by
 // less than a pixel.
 constexpr double kEdgeTolerance = 1.0;
+
+// Every box of every page with the colours it is drawn in: blue for a figure
+// the user has, dark green or red for the one wanted, on white or on the page's
+// grey.
+struct BoxColours {
+    const char* page;
+    const char* box;
+    QColor text;
+    QColor base;
+};
+
+const QColor kGiven(0, 0, 192);
+const QColor kDarkGreen(0, 64, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kPageGrey(224, 224, 224);
+const QColor kHiddenGrey(192, 192, 192);
+
+const BoxColours kBoxColours[] = {
+    {"dilution", "txtMlS", kGiven, kWhite},
+    {"dilution", "txtDegrS", kGiven, kWhite},
+    {"dilution", "txtDegrR", kDarkGreen, kWhite},
+    {"bottling", "txtBefore", kGiven, kWhite},
+    {"bottling", "txtAfter", kGreen, kWhite},
+    {"mash-yield", "txtVolMash", kGiven, kWhite},
+    {"mash-yield", "txtDegrSuc", kDarkGreen, kWhite},
+    {"temperature-correction", "txtGrad", kGiven, kWhite},
+    {"temperature-correction", "txtTemp", QColor(128, 0, 0), kWhite},
+    {"refractometer", "txtBrixOld", kGiven, kHiddenGrey},
+    {"refractometer", "txtSaharOld", kGreen, kHiddenGrey},
+    {"refractometer", "txtSpirtOld", QColor(255, 0, 0), kHiddenGrey},
+    {"sweetening", "txtJuiceVol", kGiven, kPageGrey},
+    {"sweetening", "txtJuicePerc", kGreen, kPageGrey},
+    {"sweetening", "txtMashVol", kGiven, kPageGrey},
+    {"sweetening", "txtMashPerc", kGreen, kPageGrey},
+    {"power-regulator", "txtPower", kGiven, kPageGrey},
+    {"power-regulator", "txtPowerNeed", QColor(192, 0, 0), kPageGrey},
+    {"power-regulator", "txtVolt", kGreen, kPageGrey},
+    {"mixing", "txtMixVol1", kGiven, kWhite},
+    {"mixing", "txtMixDegr1", kGiven, kWhite},
+    {"mixing", "txtMixVol2", kGiven, kWhite},
+    {"mixing", "txtMixDegr2", kGiven, kWhite},
+    {"mixing", "txtUpVol", kGiven, kWhite},
+    {"mixing", "txtUpDegr", kGiven, kWhite},
+    {"mixing", "txtUpSpirit", kGiven, kWhite},
+    {"mixing", "txtUpTarget", kDarkGreen, kWhite},
+    {"mixing", "txtMakeVol", kDarkGreen, kWhite},
+    {"mixing", "txtMakeDegr", kDarkGreen, kWhite},
+    {"mixing", "txtMakeSpirit", kGiven, kWhite},
+};
+
+int PageIndex(const char* key) {
+    const std::vector<PageUnderTest>& pages = PagesUnderTest();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (std::string_view(pages[i].key) == key) {
+            return int(i);
+        }
+    }
+    qFatal("no page %s", key);
+}
 
 }  // namespace
 
@@ -115,6 +178,47 @@ class LayoutTest : public QObject {
                                 .arg(place.right() + 1)
                                 .arg(free.left)
                                 .arg(free.right)));
+    }
+
+    // Each box on its page in its own colours, as the page shows it.
+    void everyBoxInItsColours_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("base");
+        for (const BoxColours& row : kBoxColours) {
+            QTest::newRow(row.box) << QString::fromLatin1(row.page) << QString::fromLatin1(row.box)
+                                   << row.text << row.base;
+        }
+    }
+
+    void everyBoxInItsColours() {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QColor, text);
+        QFETCH(QColor, base);
+        WindowFixture f;
+        const int index = PageIndex(page.toLatin1().constData());
+        f.openPage(index);
+        auto* edit = f.window->tabs()->page(index)->findChild<QLineEdit*>(box);
+        QVERIFY2(edit, qPrintable(box + QStringLiteral(" is not on its page")));
+        QCOMPARE(edit->palette().color(QPalette::Text), text);
+        QCOMPARE(edit->palette().color(QPalette::Base), base);
+        // What is painted: the box's background under its frame.
+        const QImage drawn = edit->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 3, drawn.height() / 2), base);
+    }
+
+    // The table leaves no box out: a new box gets its colours written down.
+    void everyBoxHasItsColoursInTheTable() {
+        WindowFixture f;
+        for (const QLineEdit* edit : f.window->findChildren<QLineEdit*>()) {
+            const bool listed = std::any_of(std::begin(kBoxColours), std::end(kBoxColours),
+                                            [&](const BoxColours& row) {
+                                                return edit->objectName() == QLatin1String(row.box);
+                                            });
+            QVERIFY2(listed, qPrintable(edit->objectName()));
+        }
     }
 
     // The window's and the pages' fonts and colours as laid out. A control is
