@@ -81,10 +81,8 @@ MainWindow::MainWindow(UserSettings settings, std::span<const PageRow> roster)
     QToolTip::setFont(form::MakeFont(page_style::kNoteFont));
     QFont headerFont(QStringLiteral("Arial CYR"));
     headerFont.setPointSizeF(7.8);
-    QStringList captions;
-    for (const PageRow& row : roster) {
-        captions << QString::fromUtf8(row.caption);
-    }
+    // Each header's caption comes from its page's binding, once it is made.
+    const QStringList captions(pageCount);
     tabs_ = new form::TabControl(this, QStringLiteral("tabTornik"), kTabsPlace, captions,
                                  kHeadersPerRow, kLaidOutRows, headerFont);
     QPalette tabPalette = tabs_->palette();
@@ -98,6 +96,7 @@ MainWindow::MainWindow(UserSettings settings, std::span<const PageRow> roster)
     for (const PageRow& row : roster) {
         const int index = int(pages_.size());
         pages_.push_back(row.make(tabs_, index, context_));
+        tabs_->header(index)->setText(pages_.back()->description().caption);
         if (row.shownAtStart) {
             shownAtStart = index;
         }

@@ -11,9 +11,9 @@
 using PageFactory = std::unique_ptr<PageBinding> (*)(form::TabControl* tabs, int index,
                                                      const PageContext& context);
 
-// One page of the window: its header's caption and how its binding is made.
+// One page of the window: how its binding is made. The binding describes the
+// page, its header's caption included.
 struct PageRow {
-    const char* caption;  // UTF-8
     PageFactory make;
     bool shownAtStart = false;  // the page the tab control opens on
 };

@@ -55,15 +55,12 @@ Label* Sentence(QWidget* page, const char* name, double top, const QString& capt
                      Qt::black);
 }
 
-// A box on the n-th run of blanks of its sentence, which stands at `top`.
-TextBox* Box(QWidget* page, const char* name, const Label* sentence, double top, int run,
-             bool volume, QColor textColor) {
-    auto* box =
-        new TextBox(page, QString::fromLatin1(name),
-                    {0, top - kBoxRise, volume ? kVolumeWidth : kStrengthWidth, kBoxHeight},
-                    kSentenceFont, textColor, kWhite, volume ? kVolumeLength : kStrengthLength);
-    form::CentreOnBlankRun(box, sentence, run);
-    return box;
+// A box for a sentence that stands at `top`; the binding centres it on its run
+// of blanks.
+TextBox* Box(QWidget* page, const char* name, double top, bool volume, QColor textColor) {
+    return new TextBox(page, QString::fromLatin1(name),
+                       {0, top - kBoxRise, volume ? kVolumeWidth : kStrengthWidth, kBoxHeight},
+                       kSentenceFont, textColor, kWhite, volume ? kVolumeLength : kStrengthLength);
 }
 
 Label* Answer(QWidget* page, const char* name, double sentenceTop) {
@@ -78,6 +75,7 @@ Label* Answer(QWidget* page, const char* name, double sentenceTop) {
 }  // namespace
 
 MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    describe(QStringLiteral("mixing"), QStringLiteral("Смешивание спирта"));
     constexpr double kMixTop = 1152;
     constexpr double kUpTop = 2772;
     constexpr double kMakeTop = 4392;
@@ -97,17 +95,23 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
                  QStringLiteral("Нужно получить") + VolumeRun() + QStringLiteral("мл крепостью") +
                      StrengthRun() + QStringLiteral("° из спирта крепостью") + StrengthRun() +
                      QStringLiteral("°"));
-    txtMixVol1_ = Box(page, "txtMixVol1", mix, kMixTop, 0, true, kGivenBlue);
-    txtMixDegr1_ = Box(page, "txtMixDegr1", mix, kMixTop, 1, false, kGivenBlue);
-    txtMixVol2_ = Box(page, "txtMixVol2", mix, kMixTop, 2, true, kGivenBlue);
-    txtMixDegr2_ = Box(page, "txtMixDegr2", mix, kMixTop, 3, false, kGivenBlue);
-    txtUpVol_ = Box(page, "txtUpVol", up, kUpTop, 0, true, kGivenBlue);
-    txtUpDegr_ = Box(page, "txtUpDegr", up, kUpTop, 1, false, kGivenBlue);
-    txtUpSpirit_ = Box(page, "txtUpSpirit", up, kUpTop, 2, false, kGivenBlue);
-    txtUpTarget_ = Box(page, "txtUpTarget", up, kUpTop, 3, false, kTargetGreen);
-    txtMakeVol_ = Box(page, "txtMakeVol", make, kMakeTop, 0, true, kTargetGreen);
-    txtMakeDegr_ = Box(page, "txtMakeDegr", make, kMakeTop, 1, false, kTargetGreen);
-    txtMakeSpirit_ = Box(page, "txtMakeSpirit", make, kMakeTop, 2, false, kGivenBlue);
+    const auto box = [&](const char* name, const Label* sentence, double top, int run, bool volume,
+                         QColor textColor) {
+        TextBox* placed = Box(page, name, top, volume, textColor);
+        centreOnBlankRun(placed, sentence, run);
+        return placed;
+    };
+    txtMixVol1_ = box("txtMixVol1", mix, kMixTop, 0, true, kGivenBlue);
+    txtMixDegr1_ = box("txtMixDegr1", mix, kMixTop, 1, false, kGivenBlue);
+    txtMixVol2_ = box("txtMixVol2", mix, kMixTop, 2, true, kGivenBlue);
+    txtMixDegr2_ = box("txtMixDegr2", mix, kMixTop, 3, false, kGivenBlue);
+    txtUpVol_ = box("txtUpVol", up, kUpTop, 0, true, kGivenBlue);
+    txtUpDegr_ = box("txtUpDegr", up, kUpTop, 1, false, kGivenBlue);
+    txtUpSpirit_ = box("txtUpSpirit", up, kUpTop, 2, false, kGivenBlue);
+    txtUpTarget_ = box("txtUpTarget", up, kUpTop, 3, false, kTargetGreen);
+    txtMakeVol_ = box("txtMakeVol", make, kMakeTop, 0, true, kTargetGreen);
+    txtMakeDegr_ = box("txtMakeDegr", make, kMakeTop, 1, false, kTargetGreen);
+    txtMakeSpirit_ = box("txtMakeSpirit", make, kMakeTop, 2, false, kGivenBlue);
     lblMix_ = Answer(page, "lblMix", kMixTop);
     lblUp_ = Answer(page, "lblUp", kUpTop);
     lblMake_ = Answer(page, "lblMake", kMakeTop);
@@ -130,11 +134,11 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
     txtMakeDegr_->setAccessibleName(QStringLiteral("Нужно получить крепостью … °"));
     txtMakeSpirit_->setAccessibleName(QStringLiteral("Из спирта крепостью … °"));
     cmdMix->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lblMix_});
-    form::DeclareAnswer({lblUp_});
-    form::DeclareAnswer({lblMake_});
-    binding::TabOrder({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_, txtUpDegr_,
-                       txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_, txtMakeSpirit_});
+    declareAnswer({lblMix_});
+    declareAnswer({lblUp_});
+    declareAnswer({lblMake_});
+    tabOrder({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_, txtUpDegr_,
+              txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_, txtMakeSpirit_});
 
     txtMixVol1_->setText(QStringLiteral("1000"));
     txtMixDegr1_->setText(QStringLiteral("96"));
@@ -156,6 +160,9 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
             connect(box, &TextBox::changed, this, counted(block));
         }
     };
+    describeRecalculating({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_,
+                           txtUpDegr_, txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_,
+                           txtMakeSpirit_});
     follow({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_}, &MixingPage::recalculateBlend);
     follow({txtUpVol_, txtUpDegr_, txtUpSpirit_, txtUpTarget_},
            &MixingPage::recalculateStrengthening);

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <string_view>
 
 #include "pages_under_test.h"
 #include "window_fixture.h"
@@ -99,16 +98,6 @@ const BoxColours kBoxColours[] = {
     {"mixing", "txtMakeDegr", kDarkGreen, kWhite},
     {"mixing", "txtMakeSpirit", kGiven, kWhite},
 };
-
-int PageIndex(const char* key) {
-    const std::vector<PageUnderTest>& pages = PagesUnderTest();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (std::string_view(pages[i].key) == key) {
-            return int(i);
-        }
-    }
-    qFatal("no page %s", key);
-}
 
 }  // namespace
 
