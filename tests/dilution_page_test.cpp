@@ -21,7 +21,7 @@ class DilutionPageTest : public QObject {
   private slots:
     void firstEditComputesTheInitialTexts() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QVERIFY(f.find("lblProcess")->isHidden());
         // Typing the same digit over the last one is an edit like any other.
         QLineEdit* box = f.find<QLineEdit>("txtMlS");
@@ -55,7 +55,7 @@ class DilutionPageTest : public QObject {
         QFETCH(QString, target);
         QFETCH(QString, expected);
         WindowFixture f(separator);
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtMlS", ml);
         f.typeOver("txtDegrS", spirit);
         f.typeOver("txtDegrR", target);
@@ -78,7 +78,7 @@ class DilutionPageTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, keys);
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "40");
         QVERIFY(f.find("lblProcess")->isVisible());
         f.typeOver(box.toLatin1().constData(), keys);
@@ -87,7 +87,7 @@ class DilutionPageTest : public QObject {
 
     void targetZeroKeepsThePreviousState() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "45");
         const QString shown = f.caption("lblProcess");
         f.typeOver("txtDegrR", "0");
@@ -101,7 +101,7 @@ class DilutionPageTest : public QObject {
 
     void emptiedTargetThenFourThenFortyFive() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "");
         QVERIFY(f.find("lblProcess")->isHidden());
         QLineEdit* box = f.find<QLineEdit>("txtDegrR");
@@ -113,7 +113,7 @@ class DilutionPageTest : public QObject {
 
     void overflowKeepsTheSentenceOfTheLastGoodTarget() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtMlS", "9999");
         f.typeOver("txtDegrR", "30");
         const QString for30 = f.caption("lblProcess");
@@ -125,7 +125,7 @@ class DilutionPageTest : public QObject {
 
     void clickRecomputesTheSameSentence() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.clickPicture("cmdGo");
         QVERIFY(f.find("lblProcess")->isVisible());
         QCOMPARE(f.caption("lblProcess"), Sentence(2400, "40", 1400));
@@ -136,7 +136,7 @@ class DilutionPageTest : public QObject {
 
     void volumeBoxKeepsFourCharacters() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtMlS", "123456");
         QCOMPARE(f.text("txtMlS"), QStringLiteral("1234"));
     }

@@ -132,7 +132,7 @@ class LayoutTest : public QObject {
         QFETCH(QString, sample);
         QFETCH(int, occurrence);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         const auto* sentence = f.find<QLabel>(label.toLatin1().constData());
         const QRect place = f.find(box.toLatin1().constData())->geometry();
         int from = -1;
@@ -187,8 +187,8 @@ class LayoutTest : public QObject {
         QFETCH(QColor, text);
         QFETCH(QColor, base);
         WindowFixture f;
+        f.openPage(page.toLatin1().constData());
         const int index = PageIndex(page.toLatin1().constData());
-        f.openPage(index);
         auto* edit = f.window->tabs()->page(index)->findChild<QLineEdit*>(box);
         QVERIFY2(edit, qPrintable(box + QStringLiteral(" is not on its page")));
         QCOMPARE(edit->palette().color(QPalette::Text), text);
@@ -276,7 +276,7 @@ class LayoutTest : public QObject {
         QFETCH(int, role);
         QFETCH(QColor, colour);
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QWidget* widget = f.window.get();
         if (control.startsWith(u"header ")) {
             widget = f.window->tabs()->header(control.mid(7).toInt());

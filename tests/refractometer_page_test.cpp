@@ -31,7 +31,7 @@ class RefractometerPageTest : public QObject {
   private slots:
     void scaleHasElevenTicksOfEachColour() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         for (int i = 0; i < 11; ++i) {
             auto* grey = f.find<form::Line>(form::ElementName("linBSG", i).toLatin1().constData());
             auto* white = f.find<form::Line>(form::ElementName("linBSW", i).toLatin1().constData());
@@ -49,7 +49,7 @@ class RefractometerPageTest : public QObject {
 
     void startsWithTheSliderAtItsPlaceAndEmptyTiles() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         auto* slider = f.find<form::Picture>("imgBegun");
         QVERIFY(slider->isVisible());
         QCOMPARE(slider->left(), 4824.0f);
@@ -72,7 +72,7 @@ class RefractometerPageTest : public QObject {
         QFETCH(QString, separator);
         QFETCH(QPoint, at);
         WindowFixture f(separator);
-        f.openPage(4);
+        f.openPage("refractometer");
         MoveTo(f, at);
         ExpectReading(f, at.x());
         // One pixel on, the pointer is over the slider itself.
@@ -82,7 +82,7 @@ class RefractometerPageTest : public QObject {
 
     void brix20ShowsItsSugarAndAlcohol() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         // 5348 twips is not a whole pixel; the nearest pixels bracket Brix 20.
         MoveTo(f, QPoint(356, 300));
         QCOMPARE(f.caption("txtBrix"), QStringLiteral("19,96"));
@@ -103,7 +103,7 @@ class RefractometerPageTest : public QObject {
     void movesOutsideTheRegionOnlySetTheSlidersVisibility() {
         QFETCH(QPoint, at);
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         MoveTo(f, QPoint(357, 300));
         const QString brix = f.caption("txtBrix");
         auto* slider = f.find<form::Picture>("imgBegun");
@@ -116,7 +116,7 @@ class RefractometerPageTest : public QObject {
 
     void anotherPageUpdatesTheNumbersButKeepsTheSliderHidden() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         MoveTo(f, QPoint(357, 300));
         QCOMPARE(f.caption("txtBrix"), QStringLiteral("20,035"));
         QVERIFY(f.find("imgBegun")->isHidden());

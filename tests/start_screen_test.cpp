@@ -83,7 +83,7 @@ class StartScreenTest : public QObject {
 
     void theStripAboveTheHeadersDoesNothingAfterTheReveal() {
         WindowFixture f;
-        f.openPage(2);
+        f.openPage("mash-yield");
         QTest::mouseClick(f.find("Image1"), Qt::LeftButton, {}, QPoint(400, 10));
         QVERIFY(f.find("tabTornik")->isVisible());
         QCOMPARE(f.window->tabs()->currentIndex(), 2);
@@ -91,7 +91,7 @@ class StartScreenTest : public QObject {
 
     void headersInTwoRowsWithTheirCaptions() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         const std::vector<PageUnderTest>& pages = PagesUnderTest();
         auto* tabs = f.window->tabs();
         QCOMPARE(tabs->count(), int(pages.size()));
@@ -133,7 +133,7 @@ class StartScreenTest : public QObject {
         QFETCH(int, page);
         QFETCH(int, button);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         auto* picture = f.find<form::Picture>(name.toLatin1().constData());
         const float left = picture->left();
         const float top = picture->top();
@@ -150,7 +150,7 @@ class StartScreenTest : public QObject {
 
     void releaseOutsideRunsNothingAndDoubleClickLeavesThePictureInPlace() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         auto* picture = f.find<form::Picture>("cmdGo");
         const QRect place = picture->geometry();
         QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(20, 10));
@@ -166,7 +166,7 @@ class StartScreenTest : public QObject {
     void hiddenCommandButtonsStayHidden() {
         WindowFixture f;
         for (const char* name : {"cmdGoOld", "cmdGooOld", "cmdGoooOld", "cmdGooooOld"}) {
-            f.openPage(0);
+            f.openPage("dilution");
             QVERIFY2(f.find(name)->isHidden(), name);
         }
     }
