@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "pages/dilution_page.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,25 @@ class DilutionPageTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The binding alone on a bare widget, with no window: it describes its page
+    // and answers from its own boxes, so no other page can answer in its place.
+    void bindingOnABareWidgetAnswersAlone() {
+        int beeps = 0;
+        PageContext context;
+        context.decimalSeparator = [] { return QStringLiteral(","); };
+        context.beep = [&beeps] { ++beeps; };
+        QWidget page;
+        DilutionPage binding(&page, context);
+        QCOMPARE(binding.description().key, u"dilution"_s);
+        QCOMPARE(binding.description().answers, QStringList{u"lblProcess"_s});
+        auto* answer = page.findChild<QLabel*>(u"lblProcess"_s);
+        auto* target = page.findChild<QLineEdit*>(u"txtDegrR"_s);
+        target->selectAll();
+        QTest::keyClicks(target, u"40"_s);
+        QCOMPARE(answer->text(), Sentence(2400, u"40"_s, 1400));
+        QCOMPARE(beeps, 0);
+    }
+
     void firstEditComputesTheInitialTexts() {
         WindowFixture f;
         f.openPage("dilution");
