@@ -14,7 +14,20 @@
 
 namespace {
 
+// The window as laid out, for two header rows; each further row of four
+// headers makes the window, the tab control and the start picture taller by one
+// header's height, and leaves the pages' own coordinates as they are.
 constexpr form::Twips kClientArea{0, 0, 12708, 7260};
+constexpr form::Twips kTabsPlace{72, 360, 12600, 7176};
+constexpr form::Twips kStartPicturePlace{-180, 0, 13116, 7272};
+constexpr int kHeadersPerRow = 4;
+constexpr int kLaidOutRows = 2;
+
+form::Twips Taller(form::Twips place, int pages) {
+    const int rows = form::TabControl::HeaderRows(pages, kHeadersPerRow);
+    place.height += (rows - kLaidOutRows) * form::TabControl::kHeaderHeightTwips;
+    return place;
+}
 
 PageContext MakeContext(UserSettings settings) {
     PageContext context;
@@ -28,12 +41,16 @@ PageContext MakeContext(UserSettings settings) {
 
 }  // namespace
 
-MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(settings))) {
+MainWindow::MainWindow(UserSettings settings) : MainWindow(std::move(settings), PageRoster()) {}
+
+MainWindow::MainWindow(UserSettings settings, std::span<const PageRow> roster)
+    : context_(MakeContext(std::move(settings))) {
+    const int pageCount = static_cast<int>(roster.size());
     setObjectName(QStringLiteral("frmTornik"));
     setWindowTitle(QStringLiteral("Калькулятор ректификатора-дистиллятора"));
     // A fixed client area: the window manager or compositor gets minimum = maximum
     // and no maximize button, so the window cannot be maximized, tiled or resized.
-    setFixedSize(form::ToPixels(kClientArea).size());
+    setFixedSize(form::ToPixels(Taller(kClientArea, pageCount)).size());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -46,14 +63,15 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     // The window itself takes the keys of the start screen, and only then.
     setFocusPolicy(Qt::StrongFocus);
 
-    image1_ = new form::Picture(this, QStringLiteral("Image1"), {-180, 0, 13116, 7272},
-                                QStringLiteral(":/assets/start.jpg"));
+    startPicture_ =
+        new form::Picture(this, QStringLiteral("Image1"), Taller(kStartPicturePlace, pageCount),
+                          QStringLiteral(":/assets/start.jpg"));
     // What a screen reader says of the start screen, which shows no words.
-    image1_->setAccessibleName(QStringLiteral("C2H5OH"));
-    form::SetStartHint(image1_,
+    startPicture_->setAccessibleName(QStringLiteral("C2H5OH"));
+    form::SetStartHint(startPicture_,
                        QStringLiteral("Нажмите любую клавишу, чтобы открыть калькуляторы"));
-    connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
-    connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
+    connect(startPicture_, &form::Picture::clicked, this, &MainWindow::reveal);
+    connect(startPicture_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 
     // The headers' family; fontconfig knows Arial only by its metric twin's alias.
     QFont::insertSubstitutions(QStringLiteral("Arial CYR"),
@@ -63,42 +81,41 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     QToolTip::setFont(form::MakeFont(page_style::kNoteFont));
     QFont headerFont(QStringLiteral("Arial CYR"));
     headerFont.setPointSizeF(7.8);
-    QStringList captions;
-    for (const PageRow& row : PageRoster()) {
-        captions << QString::fromUtf8(row.caption);
-    }
-    tabTornik_ = new form::TabControl(this, QStringLiteral("tabTornik"), {72, 360, 12600, 7176},
-                                      captions, 4, headerFont);
-    QPalette tabPalette = tabTornik_->palette();
+    // Each header's caption comes from its page's binding, once it is made.
+    const QStringList captions(pageCount);
+    tabs_ = new form::TabControl(this, QStringLiteral("tabTornik"), kTabsPlace, captions,
+                                 kHeadersPerRow, kLaidOutRows, headerFont);
+    QPalette tabPalette = tabs_->palette();
     tabPalette.setColor(QPalette::Window, QColor(240, 240, 240));
-    tabTornik_->setPalette(tabPalette);
-    tabTornik_->setAutoFillBackground(true);
-    tabTornik_->hide();
+    tabs_->setPalette(tabPalette);
+    tabs_->setAutoFillBackground(true);
+    tabs_->hide();
 
     // Each binding lays out its page and takes its own start-up steps.
     int shownAtStart = 0;
-    for (const PageRow& row : PageRoster()) {
+    for (const PageRow& row : roster) {
         const int index = int(pages_.size());
-        pages_.push_back(row.make(tabTornik_, index, context_));
+        pages_.push_back(row.make(tabs_, index, context_));
+        tabs_->header(index)->setText(pages_.back()->description().caption);
         if (row.shownAtStart) {
             shownAtStart = index;
         }
     }
-    tabTornik_->setCurrentIndex(shownAtStart);
+    tabs_->setCurrentIndex(shownAtStart);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::reveal() {
-    if (!tabTornik_->isHidden()) {
+    if (!tabs_->isHidden()) {
         return;
     }
-    tabTornik_->show();
-    form::EndStartScreen(image1_, tabTornik_);
+    tabs_->show();
+    form::EndStartScreen(startPicture_, tabs_);
     // From now on the window is never a stop of its own: the shown page's
     // header takes the focus, so a screen reader says where the user is.
     setFocusPolicy(Qt::NoFocus);
-    form::FocusFromKeyboard(tabTornik_->header(tabTornik_->currentIndex()));
+    form::FocusFromKeyboard(tabs_->header(tabs_->currentIndex()));
 }
 
 void MainWindow::centreOnScreen() {
@@ -115,8 +132,8 @@ bool MainWindow::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool pageKey = (key->modifiers() & Qt::ControlModifier) &&
                              (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
-        if (pageKey && !tabTornik_->isHidden()) {
-            QCoreApplication::sendEvent(tabTornik_, key);
+        if (pageKey && !tabs_->isHidden()) {
+            QCoreApplication::sendEvent(tabs_, key);
             return true;
         }
         reveal();

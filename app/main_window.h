@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "form/controls.h"
@@ -14,6 +15,8 @@
 #include "form/tab_control.h"
 #include "pages/page_binding.h"
 #include "pages/page_context.h"
+
+struct PageRow;
 
 struct UserSettings {
     std::function<QString()> decimalSeparator;  // default: the regional settings
@@ -24,10 +27,12 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(UserSettings settings = {});
+    // A window of other pages than the program's own, in header order.
+    MainWindow(UserSettings settings, std::span<const PageRow> roster);
     ~MainWindow() override;
 
-    [[nodiscard]] form::TabControl* tabs() const { return tabTornik_; }
-    [[nodiscard]] form::Picture* startPicture() const { return image1_; }
+    [[nodiscard]] form::TabControl* tabs() const { return tabs_; }
+    [[nodiscard]] form::Picture* startPicture() const { return startPicture_; }
     // The pages' bindings, in the order of the roster and the headers.
     [[nodiscard]] const std::vector<std::unique_ptr<PageBinding>>& pages() const { return pages_; }
     // Leaves the start screen; showing the calculators again changes nothing.
@@ -40,7 +45,7 @@ class MainWindow : public QWidget {
 
   private:
     PageContext context_;
-    form::Picture* image1_;
-    form::TabControl* tabTornik_;
+    form::Picture* startPicture_;
+    form::TabControl* tabs_;
     std::vector<std::unique_ptr<PageBinding>> pages_;
 };

@@ -17,20 +17,21 @@
 
 namespace {
 
-// A page is added with its row here; its header takes the next free place.
+// A page is added with its row here; its header takes the next free place, in
+// a new header row when the last one is full.
 const std::array kPages{
-    PageRow{"Разведение спирта", MakePage<DilutionPage>},
-    PageRow{"Бутылирование", MakePage<BottlingPage>},
-    PageRow{"Выход спирта из браги", MakePage<MashYieldPage>},
-    PageRow{"Коррекция спиртуозности по Т°", MakePage<TemperatureCorrectionPage>},
-    PageRow{"Рефрактометр", MakePage<RefractometerPage>, true},
-    PageRow{"Подслащение сока", MakePage<SweeteningPage>},
-    PageRow{"Регулятор мощности РМ-2", MakePage<PowerRegulatorPage>},
-    PageRow{"Смешивание спирта", MakePage<MixingPage>},
-    PageRow{"Дробная перегонка", MakePage<CutsPage>},
-    PageRow{"Сахарная брага", MakePage<SugarWashPage>},
-    PageRow{"Брожение", MakePage<FermentationPage>},
-    PageRow{"Нагрев и кипение", MakePage<HeatingPage>},
+    PageRow{MakePage<DilutionPage>},
+    PageRow{MakePage<BottlingPage>},
+    PageRow{MakePage<MashYieldPage>},
+    PageRow{MakePage<TemperatureCorrectionPage>},
+    PageRow{MakePage<RefractometerPage>, true},
+    PageRow{MakePage<SweeteningPage>},
+    PageRow{MakePage<PowerRegulatorPage>},
+    PageRow{MakePage<MixingPage>},
+    PageRow{MakePage<CutsPage>},
+    PageRow{MakePage<SugarWashPage>},
+    PageRow{MakePage<FermentationPage>},
+    PageRow{MakePage<HeatingPage>},
 };
 
 }  // namespace

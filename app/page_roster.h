@@ -11,15 +11,15 @@
 using PageFactory = std::unique_ptr<PageBinding> (*)(form::TabControl* tabs, int index,
                                                      const PageContext& context);
 
-// One page of the window: its header's caption and how its binding is made.
+// One page of the window: how its binding is made. The binding describes the
+// page, its header's caption included.
 struct PageRow {
-    const char* caption;  // UTF-8
     PageFactory make;
     bool shownAtStart = false;  // the page the tab control opens on
 };
 
-// The window's pages in the order of their headers, four to a header row. The
-// tab control, the pages and their start-up steps are all made from it.
+// The window's pages in the order of their headers. The tab control, the pages
+// and their start-up steps are all made from it.
 [[nodiscard]] std::span<const PageRow> PageRoster();
 
 // The factory of a binding made from its page widget, or, for a page that

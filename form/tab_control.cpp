@@ -90,18 +90,26 @@ void TabHeader::paintEvent(QPaintEvent*) {
 }
 
 TabControl::TabControl(QWidget* parent, const QString& name, const Twips& place,
-                       const QStringList& captions, int headersPerRow, const QFont& headerFont)
+                       const QStringList& captions, int headersPerRow, int laidOutRows,
+                       const QFont& headerFont)
     : QWidget(parent) {
     setObjectName(name);
-    setGeometry(ToPixels(place));
-    setMouseTracking(true);
     const int count = static_cast<int>(captions.size());
-    rows_ = (count + headersPerRow - 1) / headersPerRow;
+    rows_ = HeaderRows(count, headersPerRow);
+    laidOutRows_ = laidOutRows;
+    Twips grown = place;
+    grown.height += addedRowsTwips();
+    setGeometry(ToPixels(grown));
+    setMouseTracking(true);
+    // Each page keeps the coordinates it was laid out in, moved down by the
+    // added rows.
+    QRect pagePlace = rect();
+    pagePlace.setTop(PixelEdge(addedRowsTwips()));
 
     for (int i = 0; i < count; ++i) {
         auto* page = new TabPage(this);
         page->setObjectName(name + QStringLiteral("_page") + QString::number(i));
-        page->setGeometry(rect());
+        page->setGeometry(pagePlace);
         page->setMouseTracking(true);
         page->hide();
         pages_.push_back(page);
@@ -128,6 +136,10 @@ TabControl::TabControl(QWidget* parent, const QString& name, const Twips& place,
     group_.setExclusive(true);
     connect(&group_, &QButtonGroup::idClicked, this, &TabControl::setCurrentIndex);
     setCurrentIndex(0);
+}
+
+int TabControl::HeaderRows(int pages, int headersPerRow) {
+    return std::max(1, (pages + headersPerRow - 1) / headersPerRow);
 }
 
 TabPage* TabControl::page(int index) const {
@@ -230,7 +242,8 @@ void TabControl::keyPressEvent(QKeyEvent* event) {
 
 void TabControl::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
-    emit pointerMoved(event->buttons(), event->modifiers(), ToTwips(at.x()), ToTwips(at.y()));
+    emit pointerMoved(event->buttons(), event->modifiers(), ToTwips(at.x()),
+                      ToTwips(at.y()) - static_cast<float>(addedRowsTwips()));
 }
 
 }  // namespace form

@@ -41,19 +41,26 @@ class TabPage : public QWidget {
     using QWidget::QWidget;
 };
 
-// A tab control with its headers in rows of a fixed count (two rows for seven
-// pages at four per row). Page controls are placed in the control's own
-// coordinates, header rows included. pointerMoved() reports every pointer move
-// over the control in twips relative to it, also over a page's labels, lines and
-// pictures.
+// A tab control with its headers in rows of a fixed count; the rows follow the
+// number of pages. Each page lies below the last header row: its controls are
+// placed in the page's own coordinates, which were laid out under `laidOutRows`
+// header rows, so they stay where they are when rows are added and the control
+// grows by the added rows' height. pointerMoved() reports every pointer move
+// over the control in twips in those page coordinates, also over a page's
+// labels, lines and pictures.
 class TabControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
   public:
     static constexpr double kHeaderHeightTwips = 300;
 
+    // `place` is the control's place with `laidOutRows` header rows.
     TabControl(QWidget* parent, const QString& name, const Twips& place,
-               const QStringList& captions, int headersPerRow, const QFont& headerFont);
+               const QStringList& captions, int headersPerRow, int laidOutRows,
+               const QFont& headerFont);
+
+    // The header rows `pages` headers take at `headersPerRow` to a row.
+    [[nodiscard]] static int HeaderRows(int pages, int headersPerRow);
 
     [[nodiscard]] int currentIndex() const { return current_; }
     // Shows a page. When the keyboard focus was on the control, it moves to the
@@ -63,7 +70,13 @@ class TabControl : public QWidget {
     [[nodiscard]] TabPage* page(int index) const;
     [[nodiscard]] TabHeader* header(int index) const;
     [[nodiscard]] int indexOf(const QWidget* headerOrPage) const;
+    [[nodiscard]] int headerRows() const { return rows_; }
+    // Where the panel below the last header row begins, in the control's twips.
     [[nodiscard]] double pageTopTwips() const { return rows_ * kHeaderHeightTwips; }
+    // How far the pages lie below the place they were laid out for.
+    [[nodiscard]] double addedRowsTwips() const {
+        return (rows_ - laidOutRows_) * kHeaderHeightTwips;
+    }
 
   signals:
     void currentChanged(int index);
@@ -81,6 +94,7 @@ class TabControl : public QWidget {
     std::vector<TabHeader*> headers_;
     QButtonGroup group_;
     int rows_ = 1;
+    int laidOutRows_ = 1;
     int current_ = -1;
 };
 

@@ -50,6 +50,7 @@ QString NoteName(const char* lineName) {
 }  // namespace
 
 BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    describe(QStringLiteral("bottling"), QStringLiteral("Бутылирование"));
     using form::Label;
     using form::TextBox;
     auto* conditions = new Label(page, "lblConditions", {468, 936, 5772, 264},
@@ -59,8 +60,8 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBind
                              QColor(0, 0, 192), Qt::white, 2);
     txtAfter_ = new TextBox(page, "txtAfter", {4752, 900, 408, 408}, kSentenceFont,
                             QColor(0, 128, 0), Qt::white, 2);
-    form::CoverSample(txtBefore_, conditions, QStringLiteral("99"), 0);
-    form::CoverSample(txtAfter_, conditions, QStringLiteral("99"), 1);
+    coverSample(txtBefore_, conditions, QStringLiteral("99"), 0);
+    coverSample(txtAfter_, conditions, QStringLiteral("99"), 1);
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         lines_[row] = new Label(page, calculators::kBottles[row].labelName,
                                 {468, kLineStyles[row].top, 9336, 264}, QString(), kLineFont,
@@ -83,8 +84,8 @@ BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBind
     txtBefore_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtAfter_->setAccessibleName(QStringLiteral("Разводим до … °"));
     cmdGoo->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lines_.begin(), lines_.end()});
-    binding::TabOrder({txtBefore_, txtAfter_});
+    declareAnswer({lines_.begin(), lines_.end()});
+    tabOrder({txtBefore_, txtAfter_});
 
     txtBefore_->setText(QStringLiteral("96"));
     txtAfter_->setText(QStringLiteral("40"));

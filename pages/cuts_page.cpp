@@ -1,51 +1,48 @@
 #include "pages/cuts_page.h"
 
 #include "calculators/cuts.h"
-#include "form/announcer.h"
-#include "pages/sentence_look.h"
 
-using namespace sentence_look;
-
-CutsPage::CutsPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+CutsPage::CutsPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
+    describe(QStringLiteral("cuts"), QStringLiteral("Дробная перегонка"));
     constexpr double kRawTop = 1152;
     constexpr double kHeadsTop = kRawTop + kLineStep;
     constexpr double kTailsTop = kHeadsTop + kLineStep;
     constexpr double kHeartsTop = kTailsTop + kLineStep;
     constexpr double kCutsTop = kHeartsTop + kAnswerDrop + 96;
     constexpr double kDrinkTop = kCutsTop + kTwoLines + 48;
-    const QString volume = Run(BoxKind::Volume);
-    const QString strength = Run(BoxKind::Strength);
+    const QString volume = run(BoxKind::Volume);
+    const QString strength = run(BoxKind::Strength);
     // The sentences come first so that the boxes lie above them.
     const auto* raw =
-        Sentence(page, "lblCutRawSentence", kRawTop,
+        sentence("lblCutRawSentence", kRawTop,
                  QStringLiteral("Имеется") + volume + QStringLiteral("л спирта-сырца крепостью") +
                      strength + QStringLiteral("°"));
-    const auto* heads = Sentence(page, "lblCutHeadsSentence", kHeadsTop,
+    const auto* heads = sentence("lblCutHeadsSentence", kHeadsTop,
                                  QStringLiteral("Головы:") + strength +
                                      QStringLiteral("% абсолютного спирта, крепость") + strength +
                                      QStringLiteral("°"));
-    const auto* tails = Sentence(page, "lblCutTailsSentence", kTailsTop,
+    const auto* tails = sentence("lblCutTailsSentence", kTailsTop,
                                  QStringLiteral("Хвосты:") + strength +
                                      QStringLiteral("% абсолютного спирта, крепость") + strength +
                                      QStringLiteral("°"));
     const auto* hearts =
-        Sentence(page, "lblCutHeartsSentence", kHeartsTop,
+        sentence("lblCutHeartsSentence", kHeartsTop,
                  QStringLiteral("Тело отбираем крепостью") + strength +
                      QStringLiteral("° и разводим до") + strength + QStringLiteral("°"));
-    txtCutVol_ = Box(page, "txtCutVol", raw, kRawTop, 0, BoxKind::Volume);
-    txtCutDegr_ = Box(page, "txtCutDegr", raw, kRawTop, 1, BoxKind::Strength);
-    txtHeadsShare_ = Box(page, "txtHeadsShare", heads, kHeadsTop, 0, BoxKind::Strength);
-    txtHeadsDegr_ = Box(page, "txtHeadsDegr", heads, kHeadsTop, 1, BoxKind::Strength);
-    txtTailsShare_ = Box(page, "txtTailsShare", tails, kTailsTop, 0, BoxKind::Strength);
-    txtTailsDegr_ = Box(page, "txtTailsDegr", tails, kTailsTop, 1, BoxKind::Strength);
-    txtHeartsDegr_ = Box(page, "txtHeartsDegr", hearts, kHeartsTop, 0, BoxKind::Strength);
-    txtDrinkDegr_ = Box(page, "txtDrinkDegr", hearts, kHeartsTop, 1, BoxKind::Strength);
-    lblCuts_ = Answer(page, "lblCuts", kCutsTop, kTwoLines);
-    lblCutsDrink_ = Answer(page, "lblCutsDrink", kDrinkTop, kTwoLines);
-    FootLine(page, "lblCutsNote",
+    txtCutVol_ = box("txtCutVol", raw, kRawTop, 0, BoxKind::Volume);
+    txtCutDegr_ = box("txtCutDegr", raw, kRawTop, 1, BoxKind::Strength);
+    txtHeadsShare_ = box("txtHeadsShare", heads, kHeadsTop, 0, BoxKind::Strength);
+    txtHeadsDegr_ = box("txtHeadsDegr", heads, kHeadsTop, 1, BoxKind::Strength);
+    txtTailsShare_ = box("txtTailsShare", tails, kTailsTop, 0, BoxKind::Strength);
+    txtTailsDegr_ = box("txtTailsDegr", tails, kTailsTop, 1, BoxKind::Strength);
+    txtHeartsDegr_ = box("txtHeartsDegr", hearts, kHeartsTop, 0, BoxKind::Strength);
+    txtDrinkDegr_ = box("txtDrinkDegr", hearts, kHeartsTop, 1, BoxKind::Strength);
+    lblCuts_ = answer("lblCuts", kCutsTop, kTwoLines);
+    lblCutsDrink_ = answer("lblCutsDrink", kDrinkTop, kTwoLines);
+    footNote("lblCutsNote",
              QStringLiteral("Головы обычно 8–15 % абсолютного спирта (из фруктов больше), хвосты "
                             "10–15 %; объёмы и крепости при 20 °C"));
-    auto* cmdCuts = CalculatePicture(page, "cmdCuts", context);
+    auto* cmdCuts = calculatePicture("cmdCuts");
 
     txtCutVol_->setAccessibleName(QStringLiteral("Имеется … л спирта-сырца"));
     txtCutDegr_->setAccessibleName(QStringLiteral("Спирт-сырец крепостью … °"));
@@ -55,10 +52,10 @@ CutsPage::CutsPage(QWidget* page, const PageContext& context) : PageBinding(cont
     txtTailsDegr_->setAccessibleName(QStringLiteral("Хвосты крепостью … °"));
     txtHeartsDegr_->setAccessibleName(QStringLiteral("Тело отбираем крепостью … °"));
     txtDrinkDegr_->setAccessibleName(QStringLiteral("Тело разводим до … °"));
-    form::DeclareAnswer({lblCuts_});
-    form::DeclareAnswer({lblCutsDrink_});
-    binding::TabOrder({txtCutVol_, txtCutDegr_, txtHeadsShare_, txtHeadsDegr_, txtTailsShare_,
-                       txtTailsDegr_, txtHeartsDegr_, txtDrinkDegr_});
+    declareAnswer({lblCuts_});
+    declareAnswer({lblCutsDrink_});
+    tabOrder({txtCutVol_, txtCutDegr_, txtHeadsShare_, txtHeadsDegr_, txtTailsShare_, txtTailsDegr_,
+              txtHeartsDegr_, txtDrinkDegr_});
 
     txtCutVol_->setText(QStringLiteral("10"));
     txtCutDegr_->setText(QStringLiteral("40"));

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "form/controls.h"
-#include "pages/page_binding.h"
+#include "pages/sentence_page.h"
 
 // The cuts page: how much of a raw spirit goes to the heads, the hearts and
 // the tails, and how much drink the hearts make. Both answers follow every
 // edit; the calculate picture and Return in any box run them again.
-class CutsPage : public PageBinding {
+class CutsPage : public SentencePage {
     Q_OBJECT
   public:
     CutsPage(QWidget* page, const PageContext& context);

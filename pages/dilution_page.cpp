@@ -14,6 +14,7 @@ const QColor kWhite(255, 255, 255);
 }  // namespace
 
 DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    describe(QStringLiteral("dilution"), QStringLiteral("Разведение спирта"));
     using form::Label;
     using form::TextBox;
     // The sentences come first so that the boxes lie above their sample numbers.
@@ -29,9 +30,9 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : PageBind
                             QColor(0, 0, 192), kWhite);
     txtDegrR_ = new TextBox(page, "txtDegrR", {3312, 3420, 408, 408}, kSentenceFont,
                             QColor(0, 64, 0), kWhite);
-    form::CoverSample(txtMlS_, source, QStringLiteral("3000"));
-    form::CoverSample(txtDegrS_, source, QStringLiteral("99"));
-    form::CoverSample(txtDegrR_, result, QStringLiteral("99"));
+    coverSample(txtMlS_, source, QStringLiteral("3000"));
+    coverSample(txtDegrS_, source, QStringLiteral("99"));
+    coverSample(txtDegrR_, result, QStringLiteral("99"));
     lblProcess_ = new Label(page, "lblProcess", {276, 5400, 9588, 408}, QString(), kAnswerFont,
                             QColor(128, 0, 0), Qt::AlignHCenter);
     lblProcess_->hide();
@@ -44,8 +45,8 @@ DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : PageBind
     txtDegrS_->setAccessibleName(QStringLiteral("Спирт крепостью … °"));
     txtDegrR_->setAccessibleName(QStringLiteral("Разводим до крепости … °"));
     cmdGo->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lblProcess_});
-    binding::TabOrder({txtMlS_, txtDegrS_, txtDegrR_});
+    declareAnswer({lblProcess_});
+    tabOrder({txtMlS_, txtDegrS_, txtDegrR_});
 
     // The window's initial texts raise no change event: set them before binding.
     txtMlS_->setText(QStringLiteral("1000"));

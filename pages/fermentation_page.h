@@ -1,13 +1,13 @@
 #pragma once
 
 #include "form/controls.h"
-#include "pages/page_binding.h"
+#include "pages/sentence_page.h"
 
 // The fermentation page: the strength of a fermented wash from a
 // refractometer read before and after, or from a hydrometer's gravities.
 // Each block's answer follows every edit of its boxes; the calculate picture
 // and Return in any box run both again.
-class FermentationPage : public PageBinding {
+class FermentationPage : public SentencePage {
     Q_OBJECT
   public:
     FermentationPage(QWidget* page, const PageContext& context);

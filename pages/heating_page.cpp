@@ -1,47 +1,44 @@
 #include "pages/heating_page.h"
 
 #include "calculators/heating.h"
-#include "form/announcer.h"
-#include "pages/sentence_look.h"
 
-using namespace sentence_look;
-
-HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
+    describe(QStringLiteral("heating"), QStringLiteral("Нагрев и кипение"));
     constexpr double kHeatTop = 1152;
     constexpr double kTimeTop = kHeatTop + kAnswerDrop;
     constexpr double kMinutesTop = kTimeTop + kOneLine + 192;
     constexpr double kPowerTop = kMinutesTop + kAnswerDrop;
     constexpr double kPotTop = kPowerTop + kOneLine + 492;
     constexpr double kBoilTop = kPotTop + kAnswerDrop;
-    const QString volume = Run(BoxKind::Volume);
-    const QString strength = Run(BoxKind::Strength);
+    const QString volume = run(BoxKind::Volume);
+    const QString strength = run(BoxKind::Strength);
     const auto* heat =
-        Sentence(page, "lblHeatSentence", kHeatTop,
+        sentence("lblHeatSentence", kHeatTop,
                  QStringLiteral("Нагреть") + volume + QStringLiteral("л браги от") + strength +
                      QStringLiteral("до") + strength + QStringLiteral("°C ТЭНом") + volume +
                      QStringLiteral("Вт, КПД") + strength + QStringLiteral("%"));
     const auto* minutes =
-        Sentence(page, "lblHeatMinutesSentence", kMinutesTop,
+        sentence("lblHeatMinutesSentence", kMinutesTop,
                  QStringLiteral("Чтобы нагреть за") + strength + QStringLiteral("мин"));
     const auto* pot =
-        Sentence(page, "lblBoilSentence", kPotTop,
+        sentence("lblBoilSentence", kPotTop,
                  QStringLiteral("В кубе") + strength + QStringLiteral("°C при давлении") +
                      strength + QStringLiteral("мм рт. ст."));
-    txtHeatVol_ = Box(page, "txtHeatVol", heat, kHeatTop, 0, BoxKind::Volume);
-    txtHeatFrom_ = Box(page, "txtHeatFrom", heat, kHeatTop, 1, BoxKind::Strength);
-    txtHeatTo_ = Box(page, "txtHeatTo", heat, kHeatTop, 2, BoxKind::Strength);
-    txtHeatPower_ = Box(page, "txtHeatPower", heat, kHeatTop, 3, BoxKind::Volume);
-    txtHeatEff_ = Box(page, "txtHeatEff", heat, kHeatTop, 4, BoxKind::Strength);
-    txtHeatMinutes_ = Box(page, "txtHeatMinutes", minutes, kMinutesTop, 0, BoxKind::Strength);
-    txtPotTemp_ = Box(page, "txtPotTemp", pot, kPotTop, 0, BoxKind::Strength);
-    txtPressure_ = Box(page, "txtPressure", pot, kPotTop, 1, BoxKind::Strength);
-    lblHeatTime_ = Answer(page, "lblHeatTime", kTimeTop);
-    lblHeatPower_ = Answer(page, "lblHeatPower", kPowerTop);
-    lblBoil_ = Answer(page, "lblBoil", kBoilTop, kTwoLines);
-    FootLine(page, "lblHeatNote",
+    txtHeatVol_ = box("txtHeatVol", heat, kHeatTop, 0, BoxKind::Volume);
+    txtHeatFrom_ = box("txtHeatFrom", heat, kHeatTop, 1, BoxKind::Strength);
+    txtHeatTo_ = box("txtHeatTo", heat, kHeatTop, 2, BoxKind::Strength);
+    txtHeatPower_ = box("txtHeatPower", heat, kHeatTop, 3, BoxKind::Volume);
+    txtHeatEff_ = box("txtHeatEff", heat, kHeatTop, 4, BoxKind::Strength);
+    txtHeatMinutes_ = box("txtHeatMinutes", minutes, kMinutesTop, 0, BoxKind::Strength);
+    txtPotTemp_ = box("txtPotTemp", pot, kPotTop, 0, BoxKind::Strength);
+    txtPressure_ = box("txtPressure", pot, kPotTop, 1, BoxKind::Strength);
+    lblHeatTime_ = answer("lblHeatTime", kTimeTop);
+    lblHeatPower_ = answer("lblHeatPower", kPowerTop);
+    lblBoil_ = answer("lblBoil", kBoilTop, kTwoLines);
+    footNote("lblHeatNote",
              QStringLiteral("Брага нагревается как вода; кипение — по равновесию пара и жидкости "
                             "спирта с водой при 760 мм рт. ст."));
-    auto* cmdHeat = CalculatePicture(page, "cmdHeat", context);
+    auto* cmdHeat = calculatePicture("cmdHeat");
 
     txtHeatVol_->setAccessibleName(QStringLiteral("Нагреть … л браги"));
     txtHeatFrom_->setAccessibleName(QStringLiteral("От … °C"));
@@ -51,11 +48,11 @@ HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : PageBindin
     txtHeatMinutes_->setAccessibleName(QStringLiteral("Чтобы нагреть за … мин"));
     txtPotTemp_->setAccessibleName(QStringLiteral("В кубе … °C"));
     txtPressure_->setAccessibleName(QStringLiteral("При давлении … мм рт. ст."));
-    form::DeclareAnswer({lblHeatTime_});
-    form::DeclareAnswer({lblHeatPower_});
-    form::DeclareAnswer({lblBoil_});
-    binding::TabOrder({txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_,
-                       txtHeatMinutes_, txtPotTemp_, txtPressure_});
+    declareAnswer({lblHeatTime_});
+    declareAnswer({lblHeatPower_});
+    declareAnswer({lblBoil_});
+    tabOrder({txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_, txtHeatMinutes_,
+              txtPotTemp_, txtPressure_});
 
     txtHeatVol_->setText(QStringLiteral("30"));
     txtHeatFrom_->setText(QStringLiteral("20"));
@@ -67,13 +64,10 @@ HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : PageBindin
     txtPressure_->setText(QStringLiteral("760"));
     recalculateAll();
 
-    for (form::TextBox* box :
-         {txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_, txtHeatMinutes_}) {
-        connect(box, &form::TextBox::changed, this, counted(&HeatingPage::recalculateHeating));
-    }
-    for (form::TextBox* box : {txtPotTemp_, txtPressure_}) {
-        connect(box, &form::TextBox::changed, this, counted(&HeatingPage::recalculateBoiling));
-    }
+    followEdits(
+        {txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_, txtHeatMinutes_},
+        &HeatingPage::recalculateHeating);
+    followEdits({txtPotTemp_, txtPressure_}, &HeatingPage::recalculateBoiling);
     calculateOn(cmdHeat,
                 {txtHeatVol_, txtHeatFrom_, txtHeatTo_, txtHeatPower_, txtHeatEff_, txtHeatMinutes_,
                  txtPotTemp_, txtPressure_},

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "form/controls.h"
-#include "pages/page_binding.h"
+#include "pages/sentence_page.h"
 
 // The heating and boiling page: how long the still takes to heat, the power
 // that heats it in a given time, and what strength boils in the pot and its
 // vapour at the thermometer's reading. Each block's answers follow every edit
 // of its boxes; the calculate picture and Return in any box run both again.
-class HeatingPage : public PageBinding {
+class HeatingPage : public SentencePage {
     Q_OBJECT
   public:
     HeatingPage(QWidget* page, const PageContext& context);

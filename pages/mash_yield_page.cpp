@@ -12,6 +12,7 @@ using page_style::kSentenceFont;
 }  // namespace
 
 MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    describe(QStringLiteral("mash-yield"), QStringLiteral("Выход спирта из браги"));
     using form::Label;
     using form::TextBox;
     auto* sentence =
@@ -22,8 +23,8 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : PageBi
                               QColor(0, 0, 192), Qt::white, 4);
     txtDegrSuc_ = new TextBox(page, "txtDegrSuc", {5220, 2568, 408, 408}, kSentenceFont,
                               QColor(0, 64, 0), Qt::white);
-    form::CoverSample(txtVolMash_, sentence, QStringLiteral("3000"));
-    form::CoverSample(txtDegrSuc_, sentence, QStringLiteral("40"));
+    coverSample(txtVolMash_, sentence, QStringLiteral("3000"));
+    coverSample(txtDegrSuc_, sentence, QStringLiteral("40"));
     lblACFruit_ = new Label(page, "lblACFruit", {276, 5400, 9588, 1452}, QString(), kAnswerFont,
                             QColor(128, 0, 0), Qt::AlignHCenter);
     auto* cmdGooo = new form::PictureButton(page, "cmdGooo", {10836, 6420, 1440, 576},
@@ -33,8 +34,8 @@ MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : PageBi
     txtVolMash_->setAccessibleName(QStringLiteral("Имеется … л браги"));
     txtDegrSuc_->setAccessibleName(QStringLiteral("Брага с содержанием … % сахара (Brix)"));
     cmdGooo->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lblACFruit_});
-    binding::TabOrder({txtVolMash_, txtDegrSuc_});
+    declareAnswer({lblACFruit_});
+    tabOrder({txtVolMash_, txtDegrSuc_});
 
     txtVolMash_->setText(QStringLiteral("10"));
     txtDegrSuc_->setText(QStringLiteral("12"));

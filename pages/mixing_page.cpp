@@ -1,122 +1,46 @@
 #include "pages/mixing_page.h"
 
-#include "form/announcer.h"
-#include "pages/page_style.h"
-
-namespace {
-
-using form::Label;
-using form::TextBox;
-using page_style::kAnswerFont;
-using page_style::kSentenceFont;
-
-constexpr form::FontStyle kFootFont{"Arial", 9, false};
-const QColor kWhite(255, 255, 255);
-const QColor kGivenBlue(0, 0, 192);
-const QColor kTargetGreen(0, 64, 0);
-const QColor kAnswerRed(128, 0, 0);
-
-// Volume boxes show eight digits (10 000 litres in millilitres) and take a few
-// more; strength boxes show and take decimals such as 96,6 or 38,55.
-constexpr double kVolumeWidth = 1200;
-constexpr double kStrengthWidth = 720;
-constexpr int kVolumeLength = 12;
-constexpr int kStrengthLength = 6;
-// The runs of blanks the boxes stand on: each a little wider than its box in
-// the sentence's font.
-constexpr int kVolumeBlanks = 19;
-constexpr int kStrengthBlanks = 12;
-
-constexpr double kSentenceLeft = 360;
-constexpr double kSentenceWidth = 12000;
-constexpr double kSentenceHeight = 264;
-// A box stands this much above its sentence's top, as on the other pages.
-constexpr double kBoxRise = 36;
-constexpr double kBoxHeight = 408;
-// Each answer under its sentence, with room for a second line.
-constexpr double kAnswerDrop = 504;
-constexpr double kAnswerHeight = 816;
-
-QString Blanks(int count) {
-    return QString(count, QLatin1Char(' '));
-}
-
-QString VolumeRun() {
-    return Blanks(kVolumeBlanks);
-}
-
-QString StrengthRun() {
-    return Blanks(kStrengthBlanks);
-}
-
-Label* Sentence(QWidget* page, const char* name, double top, const QString& caption) {
-    return new Label(page, QString::fromLatin1(name),
-                     {kSentenceLeft, top, kSentenceWidth, kSentenceHeight}, caption, kSentenceFont,
-                     Qt::black);
-}
-
-// A box on the n-th run of blanks of its sentence, which stands at `top`.
-TextBox* Box(QWidget* page, const char* name, const Label* sentence, double top, int run,
-             bool volume, QColor textColor) {
-    auto* box =
-        new TextBox(page, QString::fromLatin1(name),
-                    {0, top - kBoxRise, volume ? kVolumeWidth : kStrengthWidth, kBoxHeight},
-                    kSentenceFont, textColor, kWhite, volume ? kVolumeLength : kStrengthLength);
-    form::CentreOnBlankRun(box, sentence, run);
-    return box;
-}
-
-Label* Answer(QWidget* page, const char* name, double sentenceTop) {
-    auto* answer =
-        new Label(page, QString::fromLatin1(name),
-                  {kSentenceLeft, sentenceTop + kAnswerDrop, kSentenceWidth, kAnswerHeight},
-                  QString(), kAnswerFont, kAnswerRed, Qt::AlignHCenter);
-    answer->hide();
-    return answer;
-}
-
-}  // namespace
-
-MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+MixingPage::MixingPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
+    describe(QStringLiteral("mixing"), QStringLiteral("Смешивание спирта"));
     constexpr double kMixTop = 1152;
     constexpr double kUpTop = 2772;
     constexpr double kMakeTop = 4392;
     // The sentences come first so that the boxes lie above them.
-    const Label* mix =
-        Sentence(page, "lblMixSentence", kMixTop,
-                 QStringLiteral("Смешиваем") + VolumeRun() + QStringLiteral("мл спирта крепостью") +
-                     StrengthRun() + QStringLiteral("° и") + VolumeRun() +
-                     QStringLiteral("мл спирта крепостью") + StrengthRun() + QStringLiteral("°"));
-    const Label* up = Sentence(
-        page, "lblUpSentence", kUpTop,
-        QStringLiteral("Имеется") + VolumeRun() + QStringLiteral("мл крепостью") + StrengthRun() +
-            QStringLiteral("°, добавляем спирт крепостью") + StrengthRun() +
-            QStringLiteral("° до крепости") + StrengthRun() + QStringLiteral("°"));
-    const Label* make =
-        Sentence(page, "lblMakeSentence", kMakeTop,
-                 QStringLiteral("Нужно получить") + VolumeRun() + QStringLiteral("мл крепостью") +
-                     StrengthRun() + QStringLiteral("° из спирта крепостью") + StrengthRun() +
-                     QStringLiteral("°"));
-    txtMixVol1_ = Box(page, "txtMixVol1", mix, kMixTop, 0, true, kGivenBlue);
-    txtMixDegr1_ = Box(page, "txtMixDegr1", mix, kMixTop, 1, false, kGivenBlue);
-    txtMixVol2_ = Box(page, "txtMixVol2", mix, kMixTop, 2, true, kGivenBlue);
-    txtMixDegr2_ = Box(page, "txtMixDegr2", mix, kMixTop, 3, false, kGivenBlue);
-    txtUpVol_ = Box(page, "txtUpVol", up, kUpTop, 0, true, kGivenBlue);
-    txtUpDegr_ = Box(page, "txtUpDegr", up, kUpTop, 1, false, kGivenBlue);
-    txtUpSpirit_ = Box(page, "txtUpSpirit", up, kUpTop, 2, false, kGivenBlue);
-    txtUpTarget_ = Box(page, "txtUpTarget", up, kUpTop, 3, false, kTargetGreen);
-    txtMakeVol_ = Box(page, "txtMakeVol", make, kMakeTop, 0, true, kTargetGreen);
-    txtMakeDegr_ = Box(page, "txtMakeDegr", make, kMakeTop, 1, false, kTargetGreen);
-    txtMakeSpirit_ = Box(page, "txtMakeSpirit", make, kMakeTop, 2, false, kGivenBlue);
-    lblMix_ = Answer(page, "lblMix", kMixTop);
-    lblUp_ = Answer(page, "lblUp", kUpTop);
-    lblMake_ = Answer(page, "lblMake", kMakeTop);
-    new Label(page, QStringLiteral("lblMixNote"), {kSentenceLeft, 6636, 10200, 264},
-              QStringLiteral("Точно, с учётом сжатия смеси (OIML R 22, 20 °C): объёмы не "
-                             "складываются — доливайте до метки"),
-              kFootFont, Qt::black);
-    auto* cmdMix =
-        new form::PictureButton(page, "cmdMix", {10836, 6420, 1440, 576}, context.calculatePicture);
+    const QString volume = run(BoxKind::Volume);
+    const QString strength = run(BoxKind::Strength);
+    const form::Label* mix =
+        sentence("lblMixSentence", kMixTop,
+                 QStringLiteral("Смешиваем") + volume + QStringLiteral("мл спирта крепостью") +
+                     strength + QStringLiteral("° и") + volume +
+                     QStringLiteral("мл спирта крепостью") + strength + QStringLiteral("°"));
+    const form::Label* up =
+        sentence("lblUpSentence", kUpTop,
+                 QStringLiteral("Имеется") + volume + QStringLiteral("мл крепостью") + strength +
+                     QStringLiteral("°, добавляем спирт крепостью") + strength +
+                     QStringLiteral("° до крепости") + strength + QStringLiteral("°"));
+    const form::Label* make = sentence(
+        "lblMakeSentence", kMakeTop,
+        QStringLiteral("Нужно получить") + volume + QStringLiteral("мл крепостью") + strength +
+            QStringLiteral("° из спирта крепостью") + strength + QStringLiteral("°"));
+    txtMixVol1_ = box("txtMixVol1", mix, kMixTop, 0, BoxKind::Volume, kGivenBlue);
+    txtMixDegr1_ = box("txtMixDegr1", mix, kMixTop, 1, BoxKind::Strength, kGivenBlue);
+    txtMixVol2_ = box("txtMixVol2", mix, kMixTop, 2, BoxKind::Volume, kGivenBlue);
+    txtMixDegr2_ = box("txtMixDegr2", mix, kMixTop, 3, BoxKind::Strength, kGivenBlue);
+    txtUpVol_ = box("txtUpVol", up, kUpTop, 0, BoxKind::Volume, kGivenBlue);
+    txtUpDegr_ = box("txtUpDegr", up, kUpTop, 1, BoxKind::Strength, kGivenBlue);
+    txtUpSpirit_ = box("txtUpSpirit", up, kUpTop, 2, BoxKind::Strength, kGivenBlue);
+    txtUpTarget_ = box("txtUpTarget", up, kUpTop, 3, BoxKind::Strength, kWantedGreen);
+    txtMakeVol_ = box("txtMakeVol", make, kMakeTop, 0, BoxKind::Volume, kWantedGreen);
+    txtMakeDegr_ = box("txtMakeDegr", make, kMakeTop, 1, BoxKind::Strength, kWantedGreen);
+    txtMakeSpirit_ = box("txtMakeSpirit", make, kMakeTop, 2, BoxKind::Strength, kGivenBlue);
+    lblMix_ = answer("lblMix", kMixTop + kAnswerDrop, kTwoLines);
+    lblUp_ = answer("lblUp", kUpTop + kAnswerDrop, kTwoLines);
+    lblMake_ = answer("lblMake", kMakeTop + kAnswerDrop, kTwoLines);
+    footNote("lblMixNote",
+             QStringLiteral("Точно, с учётом сжатия смеси (OIML R 22, 20 °C): объёмы не "
+                            "складываются — доливайте до метки"),
+             1, Qt::black);
+    auto* cmdMix = calculatePicture("cmdMix");
 
     txtMixVol1_->setAccessibleName(QStringLiteral("Смешиваем … мл спирта"));
     txtMixDegr1_->setAccessibleName(QStringLiteral("Смешиваем спирт крепостью … °"));
@@ -129,12 +53,11 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
     txtMakeVol_->setAccessibleName(QStringLiteral("Нужно получить … мл"));
     txtMakeDegr_->setAccessibleName(QStringLiteral("Нужно получить крепостью … °"));
     txtMakeSpirit_->setAccessibleName(QStringLiteral("Из спирта крепостью … °"));
-    cmdMix->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lblMix_});
-    form::DeclareAnswer({lblUp_});
-    form::DeclareAnswer({lblMake_});
-    binding::TabOrder({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_, txtUpDegr_,
-                       txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_, txtMakeSpirit_});
+    declareAnswer({lblMix_});
+    declareAnswer({lblUp_});
+    declareAnswer({lblMake_});
+    tabOrder({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_, txtUpDegr_,
+              txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_, txtMakeSpirit_});
 
     txtMixVol1_->setText(QStringLiteral("1000"));
     txtMixDegr1_->setText(QStringLiteral("96"));
@@ -151,15 +74,11 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : PageBinding(
 
     // Each block follows its own boxes; the picture and Return in any box run
     // all three again.
-    const auto follow = [this](std::initializer_list<TextBox*> boxes, void (MixingPage::*block)()) {
-        for (TextBox* box : boxes) {
-            connect(box, &TextBox::changed, this, counted(block));
-        }
-    };
-    follow({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_}, &MixingPage::recalculateBlend);
-    follow({txtUpVol_, txtUpDegr_, txtUpSpirit_, txtUpTarget_},
-           &MixingPage::recalculateStrengthening);
-    follow({txtMakeVol_, txtMakeDegr_, txtMakeSpirit_}, &MixingPage::recalculateMaking);
+    followEdits({txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_},
+                &MixingPage::recalculateBlend);
+    followEdits({txtUpVol_, txtUpDegr_, txtUpSpirit_, txtUpTarget_},
+                &MixingPage::recalculateStrengthening);
+    followEdits({txtMakeVol_, txtMakeDegr_, txtMakeSpirit_}, &MixingPage::recalculateMaking);
     calculateOn(cmdMix,
                 {txtMixVol1_, txtMixDegr1_, txtMixVol2_, txtMixDegr2_, txtUpVol_, txtUpDegr_,
                  txtUpSpirit_, txtUpTarget_, txtMakeVol_, txtMakeDegr_, txtMakeSpirit_},

@@ -2,13 +2,13 @@
 
 #include "calculators/mixing.h"
 #include "form/controls.h"
-#include "pages/page_binding.h"
+#include "pages/sentence_page.h"
 
 // The mixing page: blending two spirits, strengthening a mixture with a
 // stronger spirit, and making a volume at a strength. Each block's answer
 // follows every edit of its boxes; the calculate picture and Return in any box
 // run all three again.
-class MixingPage : public PageBinding {
+class MixingPage : public SentencePage {
     Q_OBJECT
   public:
     MixingPage(QWidget* page, const PageContext& context);

@@ -1,5 +1,71 @@
 #include "pages/page_binding.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "form/announcer.h"
+
+void PageBinding::describe(const QString& key, const QString& caption) {
+    description_.key = key;
+    description_.caption = caption;
+}
+
+BoxDescription& PageBinding::boxDescription(const form::TextBox* box) {
+    const auto found = std::find_if(
+        description_.boxes.begin(), description_.boxes.end(),
+        [box](const BoxDescription& known) { return known.name == box->objectName(); });
+    if (found != description_.boxes.end()) {
+        return *found;
+    }
+    BoxDescription added;
+    added.name = box->objectName();
+    return description_.boxes.emplace_back(std::move(added));
+}
+
+void PageBinding::coverSample(form::TextBox* box, const form::Label* sentence,
+                              const QString& sample, int occurrence) {
+    form::CoverSample(box, sentence, sample, occurrence);
+    BoxDescription& described = boxDescription(box);
+    described.sentence = sentence->objectName();
+    described.sample = sample;
+    described.occurrence = occurrence;
+}
+
+void PageBinding::centreOnBlankRun(form::TextBox* box, const form::Label* sentence, int run) {
+    form::CentreOnBlankRun(box, sentence, run);
+    BoxDescription& described = boxDescription(box);
+    described.sentence = sentence->objectName();
+    described.occurrence = run;
+}
+
+void PageBinding::describeBox(form::TextBox* box) {
+    boxDescription(box);
+}
+
+void PageBinding::describeRecalculating(std::initializer_list<form::TextBox*> boxes) {
+    for (form::TextBox* box : boxes) {
+        boxDescription(box).recalculates = true;
+    }
+}
+
+void PageBinding::declareAnswer(const std::vector<QWidget*>& parts, const QStringList& names) {
+    form::DeclareAnswer(parts, names);
+    for (const QWidget* part : parts) {
+        description_.answers << part->objectName();
+    }
+}
+
+void PageBinding::tabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* before = nullptr;
+    for (QWidget* control : order) {
+        if (before) {
+            QWidget::setTabOrder(before, control);
+        }
+        before = control;
+        description_.keyboardOrder << control->objectName();
+    }
+}
+
 void PageBinding::present(form::Label* label, const calculators::Answer<>& answer) const {
     switch (answer.change) {
         case calculators::AnswerChange::Show:
@@ -16,17 +82,3 @@ void PageBinding::present(form::Label* label, const calculators::Answer<>& answe
         context_.beep();
     }
 }
-
-namespace binding {
-
-void TabOrder(std::initializer_list<QWidget*> order) {
-    QWidget* before = nullptr;
-    for (QWidget* control : order) {
-        if (before) {
-            QWidget::setTabOrder(before, control);
-        }
-        before = control;
-    }
-}
-
-}  // namespace binding

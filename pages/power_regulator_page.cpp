@@ -19,6 +19,7 @@ constexpr std::int16_t kStartRatedPower = 2950;
 
 PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context)
     : PageBinding(context) {
+    describe(QStringLiteral("power-regulator"), QStringLiteral("Регулятор мощности РМ-2"));
     using form::Label;
     using form::TextBox;
     auto* ratedSentence =
@@ -32,8 +33,8 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
                                      kSentenceFont, Qt::black);
     txtPowerNeed_ = new TextBox(page, "txtPowerNeed", {2880, 1476, 948, 408}, kSentenceFont,
                                 QColor(192, 0, 0), kBoxGrey, 5);
-    form::CentreOnBlankRun(txtPower_, ratedSentence, 0);
-    form::CentreOnBlankRun(txtPowerNeed_, wantedSentence, 0);
+    centreOnBlankRun(txtPower_, ratedSentence, 0);
+    centreOnBlankRun(txtPowerNeed_, wantedSentence, 0);
     scrPowerNeed_ = new form::ScrollBar(page, "scrPowerNeed", {288, 2268, 11928, 228});
     scrPowerNeed_->setRange(0, 32767);
     scrPowerNeed_->setSingleStep(1);
@@ -46,8 +47,8 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
     txtPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность … ватт"));
     scrPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность, ватт"));
     txtVolt_->setAccessibleName(QStringLiteral("Показатель РМ-2 (вольт)"));
-    form::DeclareAnswer({txtVolt_}, {QStringLiteral("Показатель РМ-2, вольт:")});
-    binding::TabOrder({txtPower_, txtVolt_, txtPowerNeed_, scrPowerNeed_});
+    declareAnswer({txtVolt_}, {QStringLiteral("Показатель РМ-2, вольт:")});
+    tabOrder({txtPower_, txtVolt_, txtPowerNeed_, scrPowerNeed_});
 
     // Only a write: the box's change runs the reading.
     connect(scrPowerNeed_, &form::ScrollBar::changed, this, &PowerRegulatorPage::writeWantedPower);
@@ -56,6 +57,8 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
             counted(&PowerRegulatorPage::readingForWantedPower));
     connect(txtPower_, &form::TextBox::changed, this,
             counted(&PowerRegulatorPage::rangeForRatedPower));
+    describeRecalculating({txtPower_, txtPowerNeed_});
+    describeBox(txtVolt_);
 
     // The start: the rated power written in raises its change; the range is then
     // set once more from the box, as the first start-up step did.

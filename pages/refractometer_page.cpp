@@ -45,6 +45,7 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
       linBSG_(QStringLiteral("linBSG"),
               AddLine(tabs->page(pageIndex), form::ElementName("linBSG", 0), 1348, 4100, 1348, 4300,
                       kGrey)) {
+    describe(QStringLiteral("refractometer"), QStringLiteral("Рефрактометр"));
     using form::Label;
     using form::Picture;
     using form::TextBox;
@@ -103,12 +104,14 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
         ->setAccessibleName(QStringLiteral("Брикс, сахар в граммах на литр, спирт в градусах"));
     page->findChild<Label*>(QStringLiteral("Label2"))->setAccessibleName(QStringLiteral("Брикс"));
     sldBrix_->setAccessibleName(QStringLiteral("Шкала Брикс"));
-    form::DeclareAnswer(
+    tabOrder({sldBrix_});
+    declareAnswer(
         {txtBrix_, txtSahar_, txtSpirt_},
         {QStringLiteral("Брикс"), QStringLiteral("сахар, г/л:"), QStringLiteral("спирт, °:")});
 
     connect(tabs, &form::TabControl::pointerMoved, this,
             counted(&RefractometerPage::followPointer));
+    describeFollowingPointer();
     buildScale();
 }
 

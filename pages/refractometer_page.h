@@ -13,7 +13,8 @@ class RefractometerPage : public PageBinding {
     // `pageIndex` is the tab control's page this one is shown on.
     RefractometerPage(form::TabControl* tabs, int pageIndex, const PageContext& context);
 
-    // The pointer at (x, y) twips over the tab control: the slider and the tiles.
+    // The pointer at (x, y) twips in the pages' coordinates, moved anywhere over
+    // the tab control: the slider and the tiles.
     void followPointer(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x, float y);
 
   private:

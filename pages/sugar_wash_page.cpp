@@ -1,12 +1,10 @@
 #include "pages/sugar_wash_page.h"
 
 #include "calculators/sugar_wash.h"
-#include "form/announcer.h"
-#include "pages/sentence_look.h"
 
-using namespace sentence_look;
-
-SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context)
+    : SentencePage(page, context) {
+    describe(QStringLiteral("sugar-wash"), QStringLiteral("Сахарная брага"));
     constexpr double kSugarTop = 1152;
     constexpr double kEfficiencyTop = kSugarTop + kLineStep;
     constexpr double kRawTop = kEfficiencyTop + kLineStep;
@@ -14,42 +12,42 @@ SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context) : PageBi
     constexpr double kYeastTop = kWashTop + kTwoLines + 48;
     constexpr double kRawAnswerTop = kYeastTop + kOneLine + 48;
     constexpr double kWarningTop = kRawAnswerTop + kOneLine + 144;
-    const QString volume = Run(BoxKind::Volume);
-    const QString strength = Run(BoxKind::Strength);
-    const auto* sugar = Sentence(page, "lblWashSugarSentence", kSugarTop,
+    const QString volume = run(BoxKind::Volume);
+    const QString strength = run(BoxKind::Strength);
+    const auto* sugar = sentence("lblWashSugarSentence", kSugarTop,
                                  QStringLiteral("Сахара") + volume + QStringLiteral("кг, воды") +
                                      volume + QStringLiteral("л"));
-    const auto* efficiency = Sentence(page, "lblWashEfficiencySentence", kEfficiencyTop,
+    const auto* efficiency = sentence("lblWashEfficiencySentence", kEfficiencyTop,
                                       QStringLiteral("Брожение перерабатывает") + strength +
                                           QStringLiteral("% сахара, перегонка извлекает") +
                                           strength + QStringLiteral("% спирта"));
-    const auto* raw = Sentence(
-        page, "lblWashRawSentence", kRawTop,
+    const auto* raw = sentence(
+        "lblWashRawSentence", kRawTop,
         QStringLiteral("Перегоняем в спирт-сырец крепостью") + strength + QStringLiteral("°"));
-    txtSugar_ = Box(page, "txtSugar", sugar, kSugarTop, 0, BoxKind::Volume);
-    txtWater_ = Box(page, "txtWater", sugar, kSugarTop, 1, BoxKind::Volume);
-    txtFermentEff_ = Box(page, "txtFermentEff", efficiency, kEfficiencyTop, 0, BoxKind::Strength);
-    txtRecovery_ = Box(page, "txtRecovery", efficiency, kEfficiencyTop, 1, BoxKind::Strength);
-    txtRawDegr_ = Box(page, "txtRawDegr", raw, kRawTop, 0, BoxKind::Strength);
-    lblWash_ = Answer(page, "lblWash", kWashTop, kTwoLines);
-    lblYeast_ = Answer(page, "lblYeast", kYeastTop);
-    lblRaw_ = Answer(page, "lblRaw", kRawAnswerTop);
-    lblWashWarning_ = Answer(page, "lblWashWarning", kWarningTop, kTwoLines);
-    FootLine(page, "lblWashNote",
+    txtSugar_ = box("txtSugar", sugar, kSugarTop, 0, BoxKind::Volume);
+    txtWater_ = box("txtWater", sugar, kSugarTop, 1, BoxKind::Volume);
+    txtFermentEff_ = box("txtFermentEff", efficiency, kEfficiencyTop, 0, BoxKind::Strength);
+    txtRecovery_ = box("txtRecovery", efficiency, kEfficiencyTop, 1, BoxKind::Strength);
+    txtRawDegr_ = box("txtRawDegr", raw, kRawTop, 0, BoxKind::Strength);
+    lblWash_ = answer("lblWash", kWashTop, kTwoLines);
+    lblYeast_ = answer("lblYeast", kYeastTop);
+    lblRaw_ = answer("lblRaw", kRawAnswerTop);
+    lblWashWarning_ = answer("lblWashWarning", kWarningTop, kTwoLines);
+    footNote("lblWashNote",
              QStringLiteral("Сахароза: 0,682 л абсолютного спирта и 0,62 л объёма на 1 кг; "
                             "дрожжей 20 г сухих или 60 г прессованных на 1 кг сахара"));
-    auto* cmdWash = CalculatePicture(page, "cmdWash", context);
+    auto* cmdWash = calculatePicture("cmdWash");
 
     txtSugar_->setAccessibleName(QStringLiteral("Сахара … кг"));
     txtWater_->setAccessibleName(QStringLiteral("Воды … л"));
     txtFermentEff_->setAccessibleName(QStringLiteral("Брожение перерабатывает … % сахара"));
     txtRecovery_->setAccessibleName(QStringLiteral("Перегонка извлекает … % спирта"));
     txtRawDegr_->setAccessibleName(QStringLiteral("Перегоняем в спирт-сырец крепостью … °"));
-    form::DeclareAnswer({lblWash_});
-    form::DeclareAnswer({lblYeast_});
-    form::DeclareAnswer({lblRaw_});
-    form::DeclareAnswer({lblWashWarning_});
-    binding::TabOrder({txtSugar_, txtWater_, txtFermentEff_, txtRecovery_, txtRawDegr_});
+    declareAnswer({lblWash_});
+    declareAnswer({lblYeast_});
+    declareAnswer({lblRaw_});
+    declareAnswer({lblWashWarning_});
+    tabOrder({txtSugar_, txtWater_, txtFermentEff_, txtRecovery_, txtRawDegr_});
 
     txtSugar_->setText(QStringLiteral("5"));
     txtWater_->setText(QStringLiteral("20"));

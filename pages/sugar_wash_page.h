@@ -1,12 +1,12 @@
 #pragma once
 
 #include "form/controls.h"
-#include "pages/page_binding.h"
+#include "pages/sentence_page.h"
 
 // The sugar wash page: what so much sugar and water make, the yeast they
 // take and the raw spirit they give. Every answer follows every edit; the
 // calculate picture and Return in any box run them again.
-class SugarWashPage : public PageBinding {
+class SugarWashPage : public SentencePage {
     Q_OBJECT
   public:
     SugarWashPage(QWidget* page, const PageContext& context);

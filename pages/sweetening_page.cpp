@@ -16,6 +16,7 @@ const QColor kPercentGreen(0, 128, 0);
 }  // namespace
 
 SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : PageBinding(context) {
+    describe(QStringLiteral("sweetening"), QStringLiteral("Подслащение сока"));
     using form::Label;
     using form::TextBox;
     auto* juiceSentence = new Label(
@@ -37,10 +38,10 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : Page
     txtMashPerc_ = new TextBox(page, "txtMashPerc", {8388, 1692, 444, 408}, kSentenceFont,
                                kPercentGreen, kBoxGrey, 2);
     // The first and third runs of blanks of each sentence hold its boxes.
-    form::CentreOnBlankRun(txtJuiceVol_, juiceSentence, 0);
-    form::CentreOnBlankRun(txtJuicePerc_, juiceSentence, 2);
-    form::CentreOnBlankRun(txtMashVol_, mustSentence, 0);
-    form::CentreOnBlankRun(txtMashPerc_, mustSentence, 2);
+    centreOnBlankRun(txtJuiceVol_, juiceSentence, 0);
+    centreOnBlankRun(txtJuicePerc_, juiceSentence, 2);
+    centreOnBlankRun(txtMashVol_, mustSentence, 0);
+    centreOnBlankRun(txtMashPerc_, mustSentence, 2);
     lblSaharJuice_ =
         new Label(page, "lblSaharJuice", {288, 3132, 11820, 1200},
                   QStringLiteral("Необходимо долить 9999 мл сиропа с 99999 гр. сахара"),
@@ -53,8 +54,8 @@ SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : Page
     txtMashVol_->setAccessibleName(QStringLiteral("Получить сусло в количестве … мл"));
     txtMashPerc_->setAccessibleName(QStringLiteral("Сусло с содержанием сахара … %"));
     cmdGoSaharJuice->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lblSaharJuice_});
-    binding::TabOrder({txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_});
+    declareAnswer({lblSaharJuice_});
+    tabOrder({txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_});
 
     for (form::TextBox* box : {txtJuiceVol_, txtJuicePerc_, txtMashVol_, txtMashPerc_}) {
         connect(box, &form::TextBox::changed, lblSaharJuice_, &QWidget::hide);

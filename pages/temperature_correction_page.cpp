@@ -14,6 +14,8 @@ using page_style::kSentenceFont;
 
 TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageContext& context)
     : PageBinding(context) {
+    describe(QStringLiteral("temperature-correction"),
+             QStringLiteral("Коррекция спиртуозности по Т°"));
     using form::Label;
     using form::TextBox;
     auto* sentence =
@@ -25,8 +27,8 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     txtTemp_ = new TextBox(page, "txtTemp", {5760, 2556, 408, 408}, kSentenceFont,
                            QColor(128, 0, 0), Qt::white);
     // Each box stands on its run of blanks, so "°" and "°С" stay visible.
-    form::CentreOnBlankRun(txtGrad_, sentence, 0);
-    form::CentreOnBlankRun(txtTemp_, sentence, 1);
+    centreOnBlankRun(txtGrad_, sentence, 0);
+    centreOnBlankRun(txtTemp_, sentence, 1);
     lblCorrection_ = new Label(page, "lblCorrection", {276, 5400, 9588, 408}, QString(),
                                kAnswerFont, QColor(128, 0, 0), Qt::AlignHCenter);
     lblCorrectionNote_ =
@@ -38,8 +40,8 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     txtGrad_->setAccessibleName(QStringLiteral("Показания ареометра - … °"));
     txtTemp_->setAccessibleName(QStringLiteral("Температура - … °С"));
     cmdGoooo->setAccessibleName(QStringLiteral("Рассчитать"));
-    form::DeclareAnswer({lblCorrection_});
-    binding::TabOrder({txtTemp_, txtGrad_});
+    declareAnswer({lblCorrection_});
+    tabOrder({txtTemp_, txtGrad_});
 
     txtGrad_->setText(QStringLiteral("97"));
     txtTemp_->setText(QStringLiteral("20"));

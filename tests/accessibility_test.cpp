@@ -121,7 +121,7 @@ class AccessibilityTest : public QObject {
 
     void headersAndAnswersAreReadable() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "45");
         QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(f.find("lblProcess"));
         QCOMPARE(answer->text(QAccessible::Name), f.caption("lblProcess"));
@@ -136,7 +136,7 @@ class AccessibilityTest : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, order);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         f.window->activateWindow();
         QWidget* first = f.find(order.first().toLatin1().constData());
         first->setFocus();
@@ -150,7 +150,7 @@ class AccessibilityTest : public QObject {
     void controlTabMovesBetweenPages() {
         WindowFixture f;
         const int last = f.window->tabs()->count() - 1;
-        f.openPage(last);
+        f.openPage(PagesUnderTest()[std::size_t(last)].key);
         f.window->activateWindow();
         const char* name = PagesUnderTest().back().keyboardOrder.front();
         QWidget* box = f.find(name);
@@ -171,7 +171,7 @@ class AccessibilityTest : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, order);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         f.window->activateWindow();
         QWidget* header = f.window->tabs()->header(page);
         QTRY_COMPARE(QApplication::focusWidget(), header);
@@ -238,7 +238,7 @@ class AccessibilityTest : public QObject {
 
     void tabsAreSelectablePageTabs() {
         WindowFixture f;
-        f.openPage(2);
+        f.openPage("mash-yield");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.window->tabs());
         QCOMPARE(list->role(), QAccessible::PageTabList);
         QCOMPARE(list->childCount(), int(PagesUnderTest().size()));
@@ -294,7 +294,7 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, button);
         QFETCH(int, beeps);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         auto* picture = f.find<form::PictureButton>(button.toLatin1().constData());
         QSignalSpy runs(picture, &form::PictureButton::activated);
         const QPointF place(picture->left(), picture->top());
@@ -316,12 +316,12 @@ class AccessibilityTest : public QObject {
 
     void returnDoesNothingWhereThereIsNoButton() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         QTest::keyClick(f.find("txtPowerNeed"), Qt::Key_Return);
         QTest::keyClick(f.find("txtPower"), Qt::Key_Return);
         QCOMPARE(f.text("txtVolt"), QString());
         QCOMPARE(f.text("txtPowerNeed"), QString());
-        f.openPage(4);
+        f.openPage("refractometer");
         QTest::keyClick(f.window->tabs()->header(4), Qt::Key_Return);
         QCOMPARE(f.caption("txtBrix"), QString());
         QCOMPARE(f.beeps, 0);
@@ -329,7 +329,7 @@ class AccessibilityTest : public QObject {
 
     void answersReadAsTheirCaption() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(f.find("lblProcess"));
         QCOMPARE(answer->role(), QAccessible::StaticText);
         f.typeOver("txtDegrR", "45");
@@ -338,7 +338,7 @@ class AccessibilityTest : public QObject {
         QVERIFY(f.find("lblProcess")->isHidden());
         QCOMPARE(answer->text(QAccessible::Name), QString());  // no stale answer
         QCOMPARE(answer->textInterface()->characterCount(), 0);
-        f.openPage(1);
+        f.openPage("bottling");
         f.typeOver("txtAfter", "40");
         QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f.find("lbl100"));
         QCOMPARE(line->text(QAccessible::Name), f.caption("lbl100"));
@@ -349,11 +349,11 @@ class AccessibilityTest : public QObject {
         QApplication::setPalette(DarkDesktopPalette());
         {
             WindowFixture f;
-            f.openPage(0);
+            f.openPage("dilution");
             f.typeOver("txtDegrR", "45");
-            f.openPage(1);
+            f.openPage("bottling");
             f.typeOver("txtAfter", "40");
-            f.openPage(5);
+            f.openPage("sweetening");
             for (int page = 0; page < int(PagesUnderTest().size()); ++page) {
                 f.window->tabs()->setCurrentIndex(page);
                 const QImage shot = f.window->grab().toImage();

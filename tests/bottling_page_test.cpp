@@ -33,7 +33,7 @@ class BottlingPageTest : public QObject {
   private slots:
     void emptyAtStartAndFullTableFor96To40() {
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         QVERIFY(AllEmpty(f));
         QCOMPARE(f.beeps, 0);
         f.clickPicture("cmdGoo");
@@ -72,7 +72,7 @@ class BottlingPageTest : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, last);
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         f.typeOver("txtBefore", before);
         f.typeOver("txtAfter", after);
         f.beeps = 0;
@@ -89,7 +89,7 @@ class BottlingPageTest : public QObject {
 
     void eachKeystrokeOfAValidPairBeeps() {
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         f.typeOver("txtAfter", "35");  // 3, then 35
         QCOMPARE(f.beeps, 2);
         QCOMPARE(f.caption("lbl100"), Line(0, 37, 63));
@@ -97,7 +97,7 @@ class BottlingPageTest : public QObject {
 
     void boxesKeepTwoCharacters() {
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         f.typeOver("txtBefore", "960");
         QCOMPARE(f.text("txtBefore"), QStringLiteral("96"));
     }

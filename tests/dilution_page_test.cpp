@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "pages/dilution_page.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -19,9 +20,28 @@ class DilutionPageTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The binding alone on a bare widget, with no window: it describes its page
+    // and answers from its own boxes, so no other page can answer in its place.
+    void bindingOnABareWidgetAnswersAlone() {
+        int beeps = 0;
+        PageContext context;
+        context.decimalSeparator = [] { return QStringLiteral(","); };
+        context.beep = [&beeps] { ++beeps; };
+        QWidget page;
+        DilutionPage binding(&page, context);
+        QCOMPARE(binding.description().key, u"dilution"_s);
+        QCOMPARE(binding.description().answers, QStringList{u"lblProcess"_s});
+        auto* answer = page.findChild<QLabel*>(u"lblProcess"_s);
+        auto* target = page.findChild<QLineEdit*>(u"txtDegrR"_s);
+        target->selectAll();
+        QTest::keyClicks(target, u"40"_s);
+        QCOMPARE(answer->text(), Sentence(2400, u"40"_s, 1400));
+        QCOMPARE(beeps, 0);
+    }
+
     void firstEditComputesTheInitialTexts() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QVERIFY(f.find("lblProcess")->isHidden());
         // Typing the same digit over the last one is an edit like any other.
         QLineEdit* box = f.find<QLineEdit>("txtMlS");
@@ -55,7 +75,7 @@ class DilutionPageTest : public QObject {
         QFETCH(QString, target);
         QFETCH(QString, expected);
         WindowFixture f(separator);
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtMlS", ml);
         f.typeOver("txtDegrS", spirit);
         f.typeOver("txtDegrR", target);
@@ -78,7 +98,7 @@ class DilutionPageTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, keys);
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "40");
         QVERIFY(f.find("lblProcess")->isVisible());
         f.typeOver(box.toLatin1().constData(), keys);
@@ -87,7 +107,7 @@ class DilutionPageTest : public QObject {
 
     void targetZeroKeepsThePreviousState() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "45");
         const QString shown = f.caption("lblProcess");
         f.typeOver("txtDegrR", "0");
@@ -101,7 +121,7 @@ class DilutionPageTest : public QObject {
 
     void emptiedTargetThenFourThenFortyFive() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtDegrR", "");
         QVERIFY(f.find("lblProcess")->isHidden());
         QLineEdit* box = f.find<QLineEdit>("txtDegrR");
@@ -113,7 +133,7 @@ class DilutionPageTest : public QObject {
 
     void overflowKeepsTheSentenceOfTheLastGoodTarget() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtMlS", "9999");
         f.typeOver("txtDegrR", "30");
         const QString for30 = f.caption("lblProcess");
@@ -125,7 +145,7 @@ class DilutionPageTest : public QObject {
 
     void clickRecomputesTheSameSentence() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.clickPicture("cmdGo");
         QVERIFY(f.find("lblProcess")->isVisible());
         QCOMPARE(f.caption("lblProcess"), Sentence(2400, "40", 1400));
@@ -136,7 +156,7 @@ class DilutionPageTest : public QObject {
 
     void volumeBoxKeepsFourCharacters() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         f.typeOver("txtMlS", "123456");
         QCOMPARE(f.text("txtMlS"), QStringLiteral("1234"));
     }

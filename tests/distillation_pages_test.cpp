@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -11,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCuts = 8;
-constexpr int kSugarWash = 9;
-constexpr int kFermentation = 10;
-constexpr int kHeating = 11;
+const char* const kCuts = "cuts";
+const char* const kSugarWash = "sugar-wash";
+const char* const kFermentation = "fermentation";
+const char* const kHeating = "heating";
 
 struct Edit {
     const char* box;
@@ -29,7 +30,7 @@ struct Shown {
 
 struct Case {
     const char* tag;
-    int page;
+    const char* page;
     const char* separator;
     std::vector<Edit> edits;
     std::vector<Shown> answers;
@@ -163,25 +164,27 @@ class DistillationPagesTest : public QObject {
         f.openPage(kCuts);
         const QStringList captions{u"Дробная перегонка"_s, u"Сахарная брага"_s, u"Брожение"_s,
                                    u"Нагрев и кипение"_s};
+        // The third row, in order.
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(f.window->tabs()->header(kCuts + i)->text(), captions[i]);
+            QCOMPARE(f.window->tabs()->header(8 + i)->text(), captions[i]);
+            QCOMPARE(f.window->tabs()->header(8 + i)->y(), f.window->tabs()->header(0)->y() + 40);
         }
         CheckAnswers(
             f, {{"lblCuts", "Абсолютного спирта 4,00 л: головы 500 мл, тело 4,57 л, хвосты 1,33 л"},
                 {"lblCutsDrink", "Из тела выйдет 8,00 л напитка 40° (добавить 3,54 л воды)"}});
-        f.window->tabs()->setCurrentIndex(kSugarWash);
+        f.window->tabs()->setCurrentIndex(PageIndex(kSugarWash));
         CheckAnswers(f, {{"lblWash",
                           "Выйдет 23,10 л браги: сахаристость 20,0 % (Brix), "
                           "крепость 13,3 % (не более 14,8 %)"},
                          {"lblYeast", "Дрожжей: 100 г сухих или 300 г прессованных"},
                          {"lblRaw", "Спирта-сырца 40°: 7,29 л (абсолютного спирта 2,92 л)"},
                          {"lblWashWarning", nullptr}});
-        f.window->tabs()->setCurrentIndex(kFermentation);
+        f.window->tabs()->setCurrentIndex(PageIndex(kFermentation));
         QCOMPARE(f.text("txtWortFactor"), u"1,04"_s);
         CheckAnswers(
             f, {{"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"},
                 {"lblHydro", "Крепость браги 9,7 %"}});
-        f.window->tabs()->setCurrentIndex(kHeating);
+        f.window->tabs()->setCurrentIndex(PageIndex(kHeating));
         CheckAnswers(f, {{"lblHeatTime", "Нагрев займёт 55 мин"},
                          {"lblHeatPower", "Нужна мощность 2765 Вт"},
                          {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}});
@@ -235,7 +238,7 @@ class DistillationPagesTest : public QObject {
     // Return in any box and the picture run every block again: with the
     // separator changed meanwhile, the answers take the new one.
     void returnAndThePictureRecalculate_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("box");  // Return there, or the picture clicked
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("answer");
@@ -243,25 +246,27 @@ class DistillationPagesTest : public QObject {
         QTest::newRow("cuts-return")
             << kCuts << u"txtDrinkDegr"_s << QString() << u"lblCutsDrink"_s
             << u"Из тела выйдет 8.00 л напитка 40° (добавить 3.54 л воды)"_s;
-        QTest::newRow("wash-picture") << kSugarWash << QString() << u"cmdWash"_s << u"lblRaw"_s
-                                      << u"Спирта-сырца 40°: 7.29 л (абсолютного спирта 2.92 л)"_s;
-        QTest::newRow("ferment-return") << kFermentation << u"txtBrixBefore"_s << QString()
-                                        << u"lblHydro"_s << QString();  // 1,010 under a point
+        QTest::newRow("wash-picture")
+            << QByteArray(kSugarWash) << QString() << u"cmdWash"_s << u"lblRaw"_s
+            << u"Спирта-сырца 40°: 7.29 л (абсолютного спирта 2.92 л)"_s;
+        QTest::newRow("ferment-return")
+            << QByteArray(kFermentation) << u"txtBrixBefore"_s << QString() << u"lblHydro"_s
+            << QString();  // 1,010 under a point
         QTest::newRow("heat-return-in-the-boiling-block")
-            << kHeating << u"txtPressure"_s << QString() << u"lblBoil"_s
+            << QByteArray(kHeating) << u"txtPressure"_s << QString() << u"lblBoil"_s
             << u"В кубе около 14.1 % спирта, в паре около 58.7 %"_s;
-        QTest::newRow("heat-picture") << kHeating << QString() << u"cmdHeat"_s << u"lblHeatTime"_s
-                                      << u"Нагрев займёт 55 мин"_s;
+        QTest::newRow("heat-picture") << QByteArray(kHeating) << QString() << u"cmdHeat"_s
+                                      << u"lblHeatTime"_s << u"Нагрев займёт 55 мин"_s;
     }
 
     void returnAndThePictureRecalculate() {
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(QString, box);
         QFETCH(QString, picture);
         QFETCH(QString, answer);
         QFETCH(QString, expected);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(page.constData());
         f.separator = u"."_s;
         if (!box.isEmpty()) {
             QTest::keyClick(f.find<QLineEdit>(box.toLatin1().constData()), Qt::Key_Return);
@@ -279,29 +284,31 @@ class DistillationPagesTest : public QObject {
     // The longest answers, of numbers near the largest a double holds, stay
     // inside their labels and reach no other control.
     void longestAnswersOverlapNothing_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("cuts") << kCuts << QStringList{"txtCutVol"} << QStringList{"1e300"};
-        QTest::newRow("wash") << kSugarWash << QStringList{"txtSugar", "txtWater"}
+        QTest::newRow("cuts") << QByteArray(kCuts) << QStringList{"txtCutVol"}
+                              << QStringList{"1e300"};
+        QTest::newRow("wash") << QByteArray(kSugarWash) << QStringList{"txtSugar", "txtWater"}
                               << QStringList{"1e300", "1e300"};
-        QTest::newRow("heating") << kHeating << QStringList{"txtHeatVol", "txtPotTemp"}
+        QTest::newRow("heating") << QByteArray(kHeating) << QStringList{"txtHeatVol", "txtPotTemp"}
                                  << QStringList{"1e300", "78,2"};
         QTest::newRow("fermentation")
             << kFermentation << QStringList{"txtBrixAfter"} << QStringList{"-0"};
     }
 
     void longestAnswersOverlapNothing() {
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, texts);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(page.constData());
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             f.typeOver(boxes[i].toLatin1().constData(), texts[i]);
         }
-        const QList<QWidget*> controls =
-            f.window->tabs()->page(page)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls = f.window->tabs()
+                                             ->page(PageIndex(page.constData()))
+                                             ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* control : controls) {
             auto* answer = qobject_cast<QLabel*>(control);
             if (!answer || !answer->isVisible() || !answer->objectName().startsWith(u"lbl"_s) ||

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "calculators/bottling.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -104,7 +105,7 @@ class ExactFigureNotesTest : public QObject {
         QFETCH(QString, answer);
         QFETCH(QString, note);
         WindowFixture f(separator);
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         TypeAll(f, typing);
         const auto* answerLabel = f.find<QLabel>(answer.toLatin1().constData());
         const auto* noteLabel = f.find<QLabel>((answer + u"Note"_s).toLatin1().constData());
@@ -119,7 +120,7 @@ class ExactFigureNotesTest : public QObject {
     // marked as the more exact one, the dilution's with the mark to fill to.
     void notesCarryTheFormulasFigures() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         TypeAll(f, u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s);
         const QString dilution = f.caption("lblProcessNote");
         QVERIFY2(dilution.startsWith(u"Точнее, "_s), qPrintable(dilution));
@@ -129,14 +130,14 @@ class ExactFigureNotesTest : public QObject {
         const QRegularExpression mark(u"доливайте до метки (\\d+) мл$"_s);
         QCOMPARE(mark.match(dilution).captured(1).toInt(), 2400);
 
-        f.openPage(1);
+        f.openPage("bottling");
         TypeAll(f, u"txtBefore:96 txtAfter:40"_s);
         const QRegularExpression bottle(u"^точнее: (\\d+) мл спирта \\+ (\\d+) мл воды$"_s);
         const QRegularExpressionMatch litre = bottle.match(f.caption("lbl1000Note"));
         QCOMPARE(litre.captured(1).toInt() + litre.captured(2).toInt(), 1030);  // it contracts
         QVERIFY(litre.captured(2).toInt() >= 611 && litre.captured(2).toInt() <= 615);
 
-        f.openPage(3);
+        f.openPage("temperature-correction");
         TypeAll(f, u"txtGrad:40 txtTemp:10"_s);
         QVERIFY2(f.caption("lblCorrectionNote").startsWith(u"Точнее, при 20 °C"_s),
                  qPrintable(f.caption("lblCorrectionNote")));
@@ -154,7 +155,7 @@ class ExactFigureNotesTest : public QObject {
     // column's heading, which names the formula, shows while any note does.
     void everyFilledBottleLineHasItsNote() {
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         const QWidget* heading = f.find("lblBottleNotesHeading");
         QVERIFY(heading->isHidden());  // the table starts empty
         TypeAll(f, u"txtBefore:96 txtAfter:40"_s);
@@ -183,7 +184,7 @@ class ExactFigureNotesTest : public QObject {
     // beside, a grey of 4.5:1 or more on the page; the tooltips in that family.
     void notesAndTooltipsReadInThePagesFont() {
         WindowFixture f;
-        f.openPage(3);
+        f.openPage("temperature-correction");
         TypeAll(f, u"txtGrad:40 txtTemp:10"_s);
         const auto* note = f.find<QLabel>("lblCorrectionNote");
         const auto* answer = f.find<QLabel>("lblCorrection");
@@ -222,7 +223,7 @@ class ExactFigureNotesTest : public QObject {
         QFETCH(int, page);
         QFETCH(QString, typing);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         TypeAll(f, typing);
         QWidget* shown = f.window->tabs()->page(page);
         QList<const QWidget*> notes;

@@ -27,7 +27,7 @@ class ExactFigureTooltipsTest : public QObject {
   private slots:
     void dilutionAnswerCarriesTheExactWater() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QCOMPARE(Tooltip(f, "lblProcess"), QString());  // hidden at start
         f.typeOver("txtDegrR", "40");
         const QString exact = QStringLiteral(
@@ -49,7 +49,7 @@ class ExactFigureTooltipsTest : public QObject {
 
     void eachBottleLineCarriesItsExactWater() {
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         f.typeOver("txtAfter", "40");
         // The whole figure: the short note beside the line leaves the formula to
         // its column's heading.
@@ -86,7 +86,7 @@ class ExactFigureTooltipsTest : public QObject {
         QFETCH(QString, temperature);
         QFETCH(QString, tooltip);
         WindowFixture f(separator);
-        f.openPage(3);
+        f.openPage("temperature-correction");
         f.typeOver("txtGrad", strength);
         f.typeOver("txtTemp", temperature);
         QCOMPARE(Tooltip(f, "lblCorrection"), tooltip);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include "pages_under_test.h"
 #include "window_fixture.h"
 
@@ -47,6 +49,82 @@ Span Gap(const QLabel* label, int from, int length) {
 // less than a pixel.
 constexpr double kEdgeTolerance = 1.0;
 
+// Every box of every page with the colours it is drawn in: blue for a figure
+// the user has, dark green or red for the one wanted, on white or on the page's
+// grey.
+struct BoxColours {
+    const char* page;
+    const char* box;
+    QColor text;
+    QColor base;
+};
+
+const QColor kGiven(0, 0, 192);
+const QColor kDarkGreen(0, 64, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kPageGrey(224, 224, 224);
+const QColor kHiddenGrey(192, 192, 192);
+
+const BoxColours kBoxColours[] = {
+    {"dilution", "txtMlS", kGiven, kWhite},
+    {"dilution", "txtDegrS", kGiven, kWhite},
+    {"dilution", "txtDegrR", kDarkGreen, kWhite},
+    {"bottling", "txtBefore", kGiven, kWhite},
+    {"bottling", "txtAfter", kGreen, kWhite},
+    {"mash-yield", "txtVolMash", kGiven, kWhite},
+    {"mash-yield", "txtDegrSuc", kDarkGreen, kWhite},
+    {"temperature-correction", "txtGrad", kGiven, kWhite},
+    {"temperature-correction", "txtTemp", QColor(128, 0, 0), kWhite},
+    {"refractometer", "txtBrixOld", kGiven, kHiddenGrey},
+    {"refractometer", "txtSaharOld", kGreen, kHiddenGrey},
+    {"refractometer", "txtSpirtOld", QColor(255, 0, 0), kHiddenGrey},
+    {"sweetening", "txtJuiceVol", kGiven, kPageGrey},
+    {"sweetening", "txtJuicePerc", kGreen, kPageGrey},
+    {"sweetening", "txtMashVol", kGiven, kPageGrey},
+    {"sweetening", "txtMashPerc", kGreen, kPageGrey},
+    {"power-regulator", "txtPower", kGiven, kPageGrey},
+    {"power-regulator", "txtPowerNeed", QColor(192, 0, 0), kPageGrey},
+    {"power-regulator", "txtVolt", kGreen, kPageGrey},
+    {"mixing", "txtMixVol1", kGiven, kWhite},
+    {"mixing", "txtMixDegr1", kGiven, kWhite},
+    {"mixing", "txtMixVol2", kGiven, kWhite},
+    {"mixing", "txtMixDegr2", kGiven, kWhite},
+    {"mixing", "txtUpVol", kGiven, kWhite},
+    {"mixing", "txtUpDegr", kGiven, kWhite},
+    {"mixing", "txtUpSpirit", kGiven, kWhite},
+    {"mixing", "txtUpTarget", kDarkGreen, kWhite},
+    {"mixing", "txtMakeVol", kDarkGreen, kWhite},
+    {"mixing", "txtMakeDegr", kDarkGreen, kWhite},
+    {"mixing", "txtMakeSpirit", kGiven, kWhite},
+    {"cuts", "txtCutVol", kGiven, kWhite},
+    {"cuts", "txtCutDegr", kGiven, kWhite},
+    {"cuts", "txtHeadsShare", kGiven, kWhite},
+    {"cuts", "txtHeadsDegr", kGiven, kWhite},
+    {"cuts", "txtTailsShare", kGiven, kWhite},
+    {"cuts", "txtTailsDegr", kGiven, kWhite},
+    {"cuts", "txtHeartsDegr", kGiven, kWhite},
+    {"cuts", "txtDrinkDegr", kGiven, kWhite},
+    {"sugar-wash", "txtSugar", kGiven, kWhite},
+    {"sugar-wash", "txtWater", kGiven, kWhite},
+    {"sugar-wash", "txtFermentEff", kGiven, kWhite},
+    {"sugar-wash", "txtRecovery", kGiven, kWhite},
+    {"sugar-wash", "txtRawDegr", kGiven, kWhite},
+    {"fermentation", "txtBrixBefore", kGiven, kWhite},
+    {"fermentation", "txtBrixAfter", kGiven, kWhite},
+    {"fermentation", "txtWortFactor", kGiven, kWhite},
+    {"fermentation", "txtGravityBefore", kGiven, kWhite},
+    {"fermentation", "txtGravityAfter", kGiven, kWhite},
+    {"heating", "txtHeatVol", kGiven, kWhite},
+    {"heating", "txtHeatFrom", kGiven, kWhite},
+    {"heating", "txtHeatTo", kGiven, kWhite},
+    {"heating", "txtHeatPower", kGiven, kWhite},
+    {"heating", "txtHeatEff", kGiven, kWhite},
+    {"heating", "txtHeatMinutes", kGiven, kWhite},
+    {"heating", "txtPotTemp", kGiven, kWhite},
+    {"heating", "txtPressure", kGiven, kWhite},
+};
+
 }  // namespace
 
 // Each box hides the sample number of its sentence, or sits in the run of
@@ -80,7 +158,7 @@ class LayoutTest : public QObject {
         QFETCH(QString, sample);
         QFETCH(int, occurrence);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         const auto* sentence = f.find<QLabel>(label.toLatin1().constData());
         const QRect place = f.find(box.toLatin1().constData())->geometry();
         int from = -1;
@@ -115,6 +193,47 @@ class LayoutTest : public QObject {
                                 .arg(place.right() + 1)
                                 .arg(free.left)
                                 .arg(free.right)));
+    }
+
+    // Each box on its page in its own colours, as the page shows it.
+    void everyBoxInItsColours_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("base");
+        for (const BoxColours& row : kBoxColours) {
+            QTest::newRow(row.box) << QString::fromLatin1(row.page) << QString::fromLatin1(row.box)
+                                   << row.text << row.base;
+        }
+    }
+
+    void everyBoxInItsColours() {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QColor, text);
+        QFETCH(QColor, base);
+        WindowFixture f;
+        f.openPage(page.toLatin1().constData());
+        const int index = PageIndex(page.toLatin1().constData());
+        auto* edit = f.window->tabs()->page(index)->findChild<QLineEdit*>(box);
+        QVERIFY2(edit, qPrintable(box + QStringLiteral(" is not on its page")));
+        QCOMPARE(edit->palette().color(QPalette::Text), text);
+        QCOMPARE(edit->palette().color(QPalette::Base), base);
+        // What is painted: the box's background under its frame.
+        const QImage drawn = edit->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 3, drawn.height() / 2), base);
+    }
+
+    // The table leaves no box out: a new box gets its colours written down.
+    void everyBoxHasItsColoursInTheTable() {
+        WindowFixture f;
+        for (const QLineEdit* edit : f.window->findChildren<QLineEdit*>()) {
+            const bool listed = std::any_of(std::begin(kBoxColours), std::end(kBoxColours),
+                                            [&](const BoxColours& row) {
+                                                return edit->objectName() == QLatin1String(row.box);
+                                            });
+            QVERIFY2(listed, qPrintable(edit->objectName()));
+        }
     }
 
     // The window's and the pages' fonts and colours as laid out. A control is
@@ -183,7 +302,7 @@ class LayoutTest : public QObject {
         QFETCH(int, role);
         QFETCH(QColor, colour);
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QWidget* widget = f.window.get();
         if (control.startsWith(u"header ")) {
             widget = f.window->tabs()->header(control.mid(7).toInt());

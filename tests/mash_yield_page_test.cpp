@@ -21,7 +21,7 @@ class MashYieldPageTest : public QObject {
   private slots:
     void buttonComputesTheInitialTexts() {
         WindowFixture f;
-        f.openPage(2);
+        f.openPage("mash-yield");
         QCOMPARE(f.caption("lblACFruit"), QString());
         f.clickPicture("cmdGooo");
         QCOMPARE(f.caption("lblACFruit"), Sentence("747", "660"));
@@ -54,7 +54,7 @@ class MashYieldPageTest : public QObject {
         QFETCH(QString, sugar);
         QFETCH(QString, expected);
         WindowFixture f(separator);
-        f.openPage(2);
+        f.openPage("mash-yield");
         f.typeOver("txtVolMash", volume);
         f.typeOver("txtDegrSuc", sugar);
         QCOMPARE(f.caption("lblACFruit"), expected);
@@ -63,7 +63,7 @@ class MashYieldPageTest : public QObject {
 
     void eachDigitRecomputes() {
         WindowFixture f;
-        f.openPage(2);
+        f.openPage("mash-yield");
         f.typeOver("txtDegrSuc", "");
         QCOMPARE(f.caption("lblACFruit"), QString());
         QTest::keyClick(f.find("txtDegrSuc"), Qt::Key_1);
@@ -74,7 +74,7 @@ class MashYieldPageTest : public QObject {
 
     void volumeBoxKeepsFourCharacters() {
         WindowFixture f;
-        f.openPage(2);
+        f.openPage("mash-yield");
         f.typeOver("txtVolMash", "-1234");
         QCOMPARE(f.text("txtVolMash"), QStringLiteral("-123"));
     }

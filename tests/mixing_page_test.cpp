@@ -3,13 +3,16 @@
 #include <array>
 
 #include "form/controls.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kMixingPage = 7;
+int MixingIndex() {
+    return PageIndex("mixing");
+}
 
 const QString kStrengthReason = u"Крепость должна быть от 0 до 100°"_s;
 const QString kVolumeReason = u"Объём должен быть больше нуля"_s;
@@ -60,8 +63,8 @@ class MixingPageTest : public QObject {
   private slots:
     void startsWithTheAnswersComputed() {
         WindowFixture f;
-        f.openPage(kMixingPage);
-        QCOMPARE(f.window->tabs()->header(kMixingPage)->text(), u"Смешивание спирта"_s);
+        f.openPage("mixing");
+        QCOMPARE(f.window->tabs()->header(MixingIndex())->text(), u"Смешивание спирта"_s);
         QCOMPARE(f.text("txtMixVol1") + f.text("txtMixDegr1") + f.text("txtMixVol2") +
                      f.text("txtMixDegr2"),
                  u"100096100040"_s);
@@ -110,7 +113,7 @@ class MixingPageTest : public QObject {
         QFETCH(QString, answer);
         QFETCH(QString, expected);
         WindowFixture f(separator);
-        f.openPage(kMixingPage);
+        f.openPage("mixing");
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             f.typeOver(boxes[i].toLatin1().constData(), texts[i]);
         }
@@ -121,7 +124,7 @@ class MixingPageTest : public QObject {
     // Every keystroke recomputes its block, and only its block.
     void answerFollowsEveryKeystroke() {
         WindowFixture f;
-        f.openPage(kMixingPage);
+        f.openPage("mixing");
         const QString up = f.caption("lblUp");
         const QString make = f.caption("lblMake");
         auto* box = f.find<QLineEdit>("txtMixVol1");
@@ -153,7 +156,7 @@ class MixingPageTest : public QObject {
     void returnAndThePictureRecalculate() {
         QFETCH(bool, byReturn);
         WindowFixture f;
-        f.openPage(kMixingPage);
+        f.openPage("mixing");
         f.typeOver("txtMakeVol", u"1,5"_s);
         f.typeOver("txtUpDegr", u"35,5"_s);
         QCOMPARE(f.caption("lblMix"), u"Выйдет 1976 мл крепостью 68,8°"_s);
@@ -193,7 +196,7 @@ class MixingPageTest : public QObject {
         QFETCH(QString, keys);
         QFETCH(QString, reason);
         WindowFixture f;
-        f.openPage(kMixingPage);
+        f.openPage("mixing");
         f.typeOver(box.toLatin1().constData(), keys);
         const char* answer = AnswerOf(box);
         QVERIFY(f.find(answer)->isVisible());
@@ -215,7 +218,7 @@ class MixingPageTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, keys);
         WindowFixture f;
-        f.openPage(kMixingPage);
+        f.openPage("mixing");
         // From a reason, so that neither a figure nor a reason may stay behind.
         f.typeOver(box.toLatin1().constData(), u"1000"_s);
         f.typeOver(box.toLatin1().constData(), keys);
@@ -256,7 +259,7 @@ class MixingPageTest : public QObject {
     // sentence, a box or the picture.
     void boxesSitOnTheirBlanksAndNothingOverlaps() {
         WindowFixture f;
-        f.openPage(kMixingPage);
+        f.openPage("mixing");
         for (const BoxPlace& place : kBoxes) {
             const auto* sentence = f.find<QLabel>(place.sentence);
             const QRect box = f.find(place.box)->geometry();
@@ -286,8 +289,9 @@ class MixingPageTest : public QObject {
         f.typeOver("txtUpVol", u"1e300"_s);
         f.typeOver("txtUpTarget", u"95,9"_s);
         QVERIFY(f.caption("lblUp").contains(u"E+"_s));
-        const QList<QWidget*> others =
-            f.window->tabs()->page(kMixingPage)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> others = f.window->tabs()
+                                           ->page(MixingIndex())
+                                           ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const char* name : {"lblMix", "lblUp", "lblMake", "lblMixNote"}) {
             auto* answer = f.find<QLabel>(name);
             const QRect ink =

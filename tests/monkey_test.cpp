@@ -457,7 +457,7 @@ class MonkeyTest : public QObject {
     void Start(WindowFixture& fixture) {
         f_ = &fixture;
         failures_.clear();
-        fixture.openPage(0);
+        fixture.openPage("dilution");
         for (const PageUnderTest& page : PagesUnderTest()) {
             if (const char* name = page.calculate) {
                 auto* p = fixture.find<form::Picture>(name);

@@ -14,7 +14,7 @@ class PowerRegulatorPageTest : public QObject {
   private slots:
     void startState() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         QCOMPARE(f.text("txtPower"), QStringLiteral("2950"));
         QCOMPARE(Bar(f)->minimum(), 0);
         QCOMPARE(Bar(f)->maximum(), 2950);
@@ -27,7 +27,7 @@ class PowerRegulatorPageTest : public QObject {
     // same wanted power again; that write recomputes the reading for the new power.
     void releasingTheThumbRecomputesTheReading() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         Bar(f)->setValue(1475);
         QCOMPARE(f.text("txtVolt"), u"155,5"_s);
         f.pasteOver("txtPower", u"3000"_s);
@@ -53,7 +53,7 @@ class PowerRegulatorPageTest : public QObject {
 
     void scrollBarEnds() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         Bar(f)->triggerAction(QAbstractSlider::SliderToMaximum);
         QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("2950"));
         QCOMPARE(f.text("txtVolt"), QStringLiteral("220"));
@@ -67,7 +67,7 @@ class PowerRegulatorPageTest : public QObject {
     // Left lowers the wanted power and Right raises it, one watt a press.
     void arrowKeysStepTheWantedPower() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         QScrollBar* bar = Bar(f);
         QTest::keyClick(bar, Qt::Key_End);
         QCOMPARE(f.text("txtPowerNeed"), QStringLiteral("2950"));
@@ -80,7 +80,7 @@ class PowerRegulatorPageTest : public QObject {
 
     void draggingTheThumbWritesThePowerLive() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         QScrollBar* bar = Bar(f);
         bar->setSliderDown(true);
         bar->setSliderPosition(1475);
@@ -104,7 +104,7 @@ class PowerRegulatorPageTest : public QObject {
         QFETCH(QString, wanted);
         QFETCH(QString, reading);
         WindowFixture f(separator);
-        f.openPage(6);
+        f.openPage("power-regulator");
         f.typeOver("txtPowerNeed", wanted);
         QCOMPARE(f.text("txtVolt"), reading);
         QCOMPARE(Bar(f)->value(), 0);
@@ -124,7 +124,7 @@ class PowerRegulatorPageTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, text);
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         f.typeOver("txtPowerNeed", "1475");
         f.pasteOver(box.toLatin1().constData(), text);
         if (box == "txtPower") {
@@ -151,7 +151,7 @@ class PowerRegulatorPageTest : public QObject {
         QFETCH(QString, rated);
         QFETCH(int, max);
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         f.typeOver("txtPowerNeed", "500");
         const QString reading = f.text("txtVolt");
         f.pasteOver("txtPower", rated);
@@ -162,7 +162,7 @@ class PowerRegulatorPageTest : public QObject {
 
     void aLoweredRangePullsThePositionAndTheReadingIn() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         Bar(f)->setValue(2000);
         QCOMPARE(f.text("txtVolt"), QStringLiteral("181,1"));
         f.pasteOver("txtPower", "1000");
@@ -173,7 +173,7 @@ class PowerRegulatorPageTest : public QObject {
 
     void readingBoxKeepsFiveCharacters() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         f.typeOver("txtVolt", "1234567");
         QCOMPARE(f.text("txtVolt"), QStringLiteral("12345"));
     }

@@ -2,6 +2,7 @@
 
 #include "calculators/refractometer.h"
 #include "form/controls.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -9,18 +10,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Moves the pointer to a point given in the tab control's pixels.
-void MoveTo(WindowFixture& f, QPoint tabPixels) {
-    QTest::mouseMove(f.window.get(), f.window->tabs()->mapTo(f.window.get(), tabPixels));
+// The pointer at a point of the refractometer's page, in its own pixels.
+void MoveTo(WindowFixture& f, QPoint pagePixels) {
+    const QWidget* page = f.window->tabs()->page(PageIndex("refractometer"));
+    QTest::mouseMove(f.window.get(), page->mapTo(f.window.get(), pagePixels));
 }
 
-void ExpectReading(const WindowFixture& f, int tabPixelX) {
+void ExpectReading(const WindowFixture& f, int pagePixelX) {
     const auto expected =
-        calculators::ReadScale(static_cast<float>(tabPixelX * 15), f.separator.toStdString())
+        calculators::ReadScale(static_cast<float>(pagePixelX * 15), f.separator.toStdString())
             .value();
     QCOMPARE(f.caption("txtBrix"), QString::fromStdString(expected.brix));
     QCOMPARE(f.caption("txtSahar"), QString::fromStdString(expected.sugar));
     QCOMPARE(f.caption("txtSpirt"), QString::fromStdString(expected.alcohol));
-    QCOMPARE(f.find<form::Picture>("imgBegun")->left(), tabPixelX * 15.0f - 60);
+    QCOMPARE(f.find<form::Picture>("imgBegun")->left(), pagePixelX * 15.0f - 60);
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ class RefractometerPageTest : public QObject {
   private slots:
     void scaleHasElevenTicksOfEachColour() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         for (int i = 0; i < 11; ++i) {
             auto* grey = f.find<form::Line>(form::ElementName("linBSG", i).toLatin1().constData());
             auto* white = f.find<form::Line>(form::ElementName("linBSW", i).toLatin1().constData());
@@ -49,7 +52,7 @@ class RefractometerPageTest : public QObject {
 
     void startsWithTheSliderAtItsPlaceAndEmptyTiles() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         auto* slider = f.find<form::Picture>("imgBegun");
         QVERIFY(slider->isVisible());
         QCOMPARE(slider->left(), 4824.0f);
@@ -72,7 +75,7 @@ class RefractometerPageTest : public QObject {
         QFETCH(QString, separator);
         QFETCH(QPoint, at);
         WindowFixture f(separator);
-        f.openPage(4);
+        f.openPage("refractometer");
         MoveTo(f, at);
         ExpectReading(f, at.x());
         // One pixel on, the pointer is over the slider itself.
@@ -82,7 +85,7 @@ class RefractometerPageTest : public QObject {
 
     void brix20ShowsItsSugarAndAlcohol() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         // 5348 twips is not a whole pixel; the nearest pixels bracket Brix 20.
         MoveTo(f, QPoint(356, 300));
         QCOMPARE(f.caption("txtBrix"), QStringLiteral("19,96"));
@@ -103,7 +106,7 @@ class RefractometerPageTest : public QObject {
     void movesOutsideTheRegionOnlySetTheSlidersVisibility() {
         QFETCH(QPoint, at);
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         MoveTo(f, QPoint(357, 300));
         const QString brix = f.caption("txtBrix");
         auto* slider = f.find<form::Picture>("imgBegun");
@@ -116,7 +119,7 @@ class RefractometerPageTest : public QObject {
 
     void anotherPageUpdatesTheNumbersButKeepsTheSliderHidden() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         MoveTo(f, QPoint(357, 300));
         QCOMPARE(f.caption("txtBrix"), QStringLiteral("20,035"));
         QVERIFY(f.find("imgBegun")->isHidden());

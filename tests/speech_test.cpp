@@ -6,6 +6,7 @@
 #include "form/announcer.h"
 #include "form/controls.h"
 #include "form/keyboard_slider.h"
+#include "pages_under_test.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -66,7 +67,7 @@ class SpeechTest : public QObject {
         QFETCH(QString, box);
         QFETCH(QString, value);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         f.typeOver(box.toLatin1().constData(), value);
         QAccessibleInterface* face = Face(f, box.toLatin1().constData());
         QCOMPARE(face->role(), QAccessible::EditableText);
@@ -108,7 +109,7 @@ class SpeechTest : public QObject {
         QFETCH(QString, sentence);
         QFETCH(QString, read);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         const QString caption = f.caption(sentence.toLatin1().constData());
         f.typeOver(box.toLatin1().constData(), typed);
         QAccessibleInterface* face = Face(f, sentence.toLatin1().constData());
@@ -126,7 +127,7 @@ class SpeechTest : public QObject {
     // that goes is said as «нет ответа»; Return says it again.
     void answersAreSaidWhenTheyChange() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         QSignalSpy said(AnnouncerOf(f), &form::Announcer::said);
         f.typeOver("txtMlS", "2000");
         QCOMPARE(SaidAfterPause(said), QStringList{f.caption("lblProcess")});
@@ -144,7 +145,7 @@ class SpeechTest : public QObject {
 
     void bottlingSaysItsLinesInOrder() {
         WindowFixture f;
-        f.openPage(1);
+        f.openPage("bottling");
         QSignalSpy said(AnnouncerOf(f), &form::Announcer::said);
         f.typeOver("txtAfter", "45");
         QStringList lines;
@@ -160,7 +161,7 @@ class SpeechTest : public QObject {
 
     void regulatorSaysItsReading() {
         WindowFixture f;
-        f.openPage(6);
+        f.openPage("power-regulator");
         QSignalSpy said(AnnouncerOf(f), &form::Announcer::said);
         auto* bar = f.find<QScrollBar>("scrPowerNeed");
         bar->setFocus();
@@ -192,7 +193,7 @@ class SpeechTest : public QObject {
 
     void decorationsAreNotRead() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         for (const char* name : {"Line1", "Line2", "linBSG_0", "linBSW_5", "imgBrix", "imgBegun"}) {
             QVERIFY2(!Showing(Face(f, name)), name);
         }
@@ -220,7 +221,7 @@ class SpeechTest : public QObject {
         QFETCH(int, key);
         QFETCH(double, x);
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         auto* scale = f.find<form::KeyboardSlider>("sldBrix");
         QCOMPARE(scale->focusPolicy(), Qt::StrongFocus);
         const QPoint start = QPoint(300, 290);  // pixels over the scale: x = 4500 twips
@@ -248,7 +249,7 @@ class SpeechTest : public QObject {
 
     void scaleShowsItsFocus() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         auto* scale = f.find<form::KeyboardSlider>("sldBrix");
         const QImage without = scale->grab().toImage();
         form::FocusFromKeyboard(scale);

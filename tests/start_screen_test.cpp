@@ -17,12 +17,12 @@ class StartScreenTest : public QObject {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор ректификатора-дистиллятора"));
-        QCOMPARE(f.window->size(), QSize(847, 484));
+        QCOMPARE(f.window->size(), QSize(847, 504));
         // What the window manager or compositor is told: a fixed size, no maximize.
-        QCOMPARE(f.window->minimumSize(), QSize(847, 484));
-        QCOMPARE(f.window->maximumSize(), QSize(847, 484));
-        QCOMPARE(f.window->windowHandle()->minimumSize(), QSize(847, 484));
-        QCOMPARE(f.window->windowHandle()->maximumSize(), QSize(847, 484));
+        QCOMPARE(f.window->minimumSize(), QSize(847, 504));
+        QCOMPARE(f.window->maximumSize(), QSize(847, 504));
+        QCOMPARE(f.window->windowHandle()->minimumSize(), QSize(847, 504));
+        QCOMPARE(f.window->windowHandle()->maximumSize(), QSize(847, 504));
         const Qt::WindowFlags flags = f.window->windowHandle()->flags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -83,15 +83,15 @@ class StartScreenTest : public QObject {
 
     void theStripAboveTheHeadersDoesNothingAfterTheReveal() {
         WindowFixture f;
-        f.openPage(2);
+        f.openPage("mash-yield");
         QTest::mouseClick(f.find("Image1"), Qt::LeftButton, {}, QPoint(400, 10));
         QVERIFY(f.find("tabTornik")->isVisible());
         QCOMPARE(f.window->tabs()->currentIndex(), 2);
     }
 
-    void headersInTwoRowsWithTheirCaptions() {
+    void headersFourToARowWithTheirCaptions() {
         WindowFixture f;
-        f.openPage(4);
+        f.openPage("refractometer");
         const std::vector<PageUnderTest>& pages = PagesUnderTest();
         auto* tabs = f.window->tabs();
         QCOMPARE(tabs->count(), int(pages.size()));
@@ -99,7 +99,7 @@ class StartScreenTest : public QObject {
             QAbstractButton* header = tabs->header(i);
             QCOMPARE(header->property("text").toString(), QString::fromUtf8(pages[i].caption));
             // Four headers a row, each in its column.
-            QCOMPARE(header->geometry().top(), i < 4 ? 0 : 20);
+            QCOMPARE(header->geometry().top(), i / 4 * 20);
             QCOMPARE(header->geometry().left(), tabs->header(i % 4)->geometry().left());
             QCOMPARE(header->height(), 20);
         }
@@ -133,7 +133,7 @@ class StartScreenTest : public QObject {
         QFETCH(int, page);
         QFETCH(int, button);
         WindowFixture f;
-        f.openPage(page);
+        f.openPage(PagesUnderTest()[std::size_t(page)].key);
         auto* picture = f.find<form::Picture>(name.toLatin1().constData());
         const float left = picture->left();
         const float top = picture->top();
@@ -150,7 +150,7 @@ class StartScreenTest : public QObject {
 
     void releaseOutsideRunsNothingAndDoubleClickLeavesThePictureInPlace() {
         WindowFixture f;
-        f.openPage(0);
+        f.openPage("dilution");
         auto* picture = f.find<form::Picture>("cmdGo");
         const QRect place = picture->geometry();
         QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(20, 10));
@@ -166,7 +166,7 @@ class StartScreenTest : public QObject {
     void hiddenCommandButtonsStayHidden() {
         WindowFixture f;
         for (const char* name : {"cmdGoOld", "cmdGooOld", "cmdGoooOld", "cmdGooooOld"}) {
-            f.openPage(0);
+            f.openPage("dilution");
             QVERIFY2(f.find(name)->isHidden(), name);
         }
     }

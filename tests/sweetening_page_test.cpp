@@ -25,7 +25,7 @@ class SweeteningPageTest : public QObject {
   private slots:
     void startsEmptyAndHidden() {
         WindowFixture f;
-        f.openPage(5);
+        f.openPage("sweetening");
         for (const char* box : {"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"}) {
             QCOMPARE(f.text(box), QString());
         }
@@ -50,7 +50,7 @@ class SweeteningPageTest : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(QString, expected);
         WindowFixture f(separator);
-        f.openPage(5);
+        f.openPage("sweetening");
         Fill(f, texts);
         f.clickPicture("cmdGoSaharJuice");
         QVERIFY(f.find("lblSaharJuice")->isVisible());
@@ -76,7 +76,7 @@ class SweeteningPageTest : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(int, beeps);
         WindowFixture f;
-        f.openPage(5);
+        f.openPage("sweetening");
         Fill(f, texts);
         f.clickPicture("cmdGoSaharJuice");
         QVERIFY(f.find("lblSaharJuice")->isHidden());
@@ -94,7 +94,7 @@ class SweeteningPageTest : public QObject {
     void anyEditHidesAShownAnswer() {
         QFETCH(QString, box);
         WindowFixture f;
-        f.openPage(5);
+        f.openPage("sweetening");
         Fill(f, {"1000", "10", "1500", "20"});
         f.clickPicture("cmdGoSaharJuice");
         QVERIFY(f.find("lblSaharJuice")->isVisible());
@@ -105,7 +105,7 @@ class SweeteningPageTest : public QObject {
 
     void boxesKeepTheirLengths() {
         WindowFixture f;
-        f.openPage(5);
+        f.openPage("sweetening");
         Fill(f, {"12345678", "123", "12345678", "123"});
         QCOMPARE(f.text("txtJuiceVol"), QStringLiteral("123456"));
         QCOMPARE(f.text("txtJuicePerc"), QStringLiteral("12"));

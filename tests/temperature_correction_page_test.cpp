@@ -20,7 +20,7 @@ class TemperatureCorrectionPageTest : public QObject {
   private slots:
     void buttonComputesTheInitialTexts() {
         WindowFixture f;
-        f.openPage(3);
+        f.openPage("temperature-correction");
         QCOMPARE(f.caption("lblCorrection"), QString());
         f.clickPicture("cmdGoooo");
         QCOMPARE(f.caption("lblCorrection"), Result("97"));
@@ -57,7 +57,7 @@ class TemperatureCorrectionPageTest : public QObject {
         QFETCH(QString, temperature);
         QFETCH(QString, expected);
         WindowFixture f(separator);
-        f.openPage(3);
+        f.openPage("temperature-correction");
         f.typeOver("txtTemp", temperature);
         f.typeOver("txtGrad", strength);
         QCOMPARE(f.caption("lblCorrection"), expected);
@@ -66,7 +66,7 @@ class TemperatureCorrectionPageTest : public QObject {
 
     void eachDigitRecomputes() {
         WindowFixture f;
-        f.openPage(3);
+        f.openPage("temperature-correction");
         f.typeOver("txtGrad", "");
         QCOMPARE(f.caption("lblCorrection"), QString());
         QTest::keyClick(f.find("txtGrad"), Qt::Key_4);
@@ -77,7 +77,7 @@ class TemperatureCorrectionPageTest : public QObject {
 
     void boxesStandOnTheirBlanksAndLeaveTheDegreeSignsVisible() {
         WindowFixture f;
-        f.openPage(3);
+        f.openPage("temperature-correction");
         const QLabel* sentence = f.find<QLabel>("Label1_0");
         const QFontMetricsF metrics(sentence->font());
         const QString text = sentence->text();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "form/controls.h"
+#include "pages_under_test.h"
 
 WindowFixture::WindowFixture(const QString& sep) : separator(sep) {
     UserSettings settings;
@@ -12,13 +13,13 @@ WindowFixture::WindowFixture(const QString& sep) : separator(sep) {
     window = std::make_unique<MainWindow>(std::move(settings));
 }
 
-void WindowFixture::openPage(int index) {
+void WindowFixture::openPage(const char* key) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         qFatal("window not exposed");
     }
     window->reveal();
-    window->tabs()->setCurrentIndex(index);
+    window->tabs()->setCurrentIndex(PageIndex(key));
 }
 
 void WindowFixture::typeOver(const char* box, const QString& keys) {

@@ -22,8 +22,8 @@ struct WindowFixture {
         return widget;
     }
 
-    // Shows the window, leaves the start screen and opens a page.
-    void openPage(int index);
+    // Shows the window, leaves the start screen and opens the page of that key.
+    void openPage(const char* key);
     // Replaces a box's whole text by typing, as a user selecting it and typing over.
     void typeOver(const char* box, const QString& keys);
     // Replaces a box's whole text by pasting it over a selection: one change.

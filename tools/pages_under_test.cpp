@@ -1,150 +1,100 @@
 #include "pages_under_test.h"
 
+#include <QByteArray>
+
+#include <deque>
+#include <string_view>
+#include <utility>
+
+#include "app/main_window.h"
+
 namespace {
 
 using S = UseStep;
 
-std::vector<const char*> BottleLines() {
-    return {"lbl100", "lbl250", "lbl330",  "lbl500",  "lbl600",  "lbl650", "lbl700",
-            "lbl750", "lbl800", "lbl1000", "lbl1250", "lbl1750", "lbl2500"};
-}
-
-}  // namespace
-
-const std::vector<PageUnderTest>& PagesUnderTest() {
-    static const std::vector<PageUnderTest> pages{
+// A typical use of each page, by its key: what the screenshots show.
+const std::vector<std::pair<const char*, std::vector<UseStep>>>& TypicalUses() {
+    static const std::vector<std::pair<const char*, std::vector<UseStep>>> uses{
         {"dilution",
-         "Разведение спирта",
-         {{"txtMlS", "lblSource", "3000"},
-          {"txtDegrS", "lblSource", "99"},
-          {"txtDegrR", "lblResult", "99"}},
-         {"txtMlS", "txtDegrS", "txtDegrR"},
-         "cmdGo",
-         {"lblProcess"},
          {{S::Type, "txtMlS", "1000"}, {S::Type, "txtDegrS", "96"}, {S::Type, "txtDegrR", "40"}}},
-        {"bottling",
-         "Бутылирование",
-         {{"txtBefore", "lblConditions", "99", 0}, {"txtAfter", "lblConditions", "99", 1}},
-         {"txtBefore", "txtAfter"},
-         "cmdGoo",
-         BottleLines(),
-         {{S::Type, "txtBefore", "96"}, {S::Type, "txtAfter", "40"}}},
-        {"mash-yield",
-         "Выход спирта из браги",
-         {{"txtVolMash", "Label3", "3000"}, {"txtDegrSuc", "Label3", "40"}},
-         {"txtVolMash", "txtDegrSuc"},
-         "cmdGooo",
-         {"lblACFruit"},
-         {{S::Press, "cmdGooo"}}},
-        {"temperature-correction",
-         "Коррекция спиртуозности по Т°",
-         {{"txtGrad", "Label1_0", "", 0}, {"txtTemp", "Label1_0", "", 1}},
-         {"txtTemp", "txtGrad"},
-         "cmdGoooo",
-         {"lblCorrection"},
-         {{S::Type, "txtGrad", "40"}, {S::Type, "txtTemp", "10"}}},
+        {"bottling", {{S::Type, "txtBefore", "96"}, {S::Type, "txtAfter", "40"}}},
+        {"mash-yield", {{S::Press, "cmdGooo"}}},
+        {"temperature-correction", {{S::Type, "txtGrad", "40"}, {S::Type, "txtTemp", "10"}}},
         // Brix 20 lies at 5348 twips.
-        {"refractometer",
-         "Рефрактометр",
-         {},
-         {"sldBrix"},
-         nullptr,
-         {"txtBrix", "txtSahar", "txtSpirt"},
-         {{S::PointAt, nullptr, "", 5348}},
-         true},
+        {"refractometer", {{S::PointAt, nullptr, "", 5348}}},
         {"sweetening",
-         "Подслащение сока",
-         {{"txtJuiceVol", "Label1_2", "", 0, false},
-          {"txtJuicePerc", "Label1_2", "", 2, false},
-          {"txtMashVol", "Label1_5", "", 0, false},
-          {"txtMashPerc", "Label1_5", "", 2, false}},
-         {"txtJuiceVol", "txtJuicePerc", "txtMashVol", "txtMashPerc"},
-         "cmdGoSaharJuice",
-         {"lblSaharJuice"},
          {{S::Type, "txtJuiceVol", "1000"},
           {S::Type, "txtJuicePerc", "10"},
           {S::Type, "txtMashVol", "1500"},
           {S::Type, "txtMashPerc", "20"},
           {S::Press, "cmdGoSaharJuice"}}},
-        {"power-regulator",
-         "Регулятор мощности РМ-2",
-         {{"txtPower", "Label1_1", "", 0},
-          {"txtPowerNeed", "Label1_3", "", 0},
-          {"txtVolt", nullptr, "", 0, false}},
-         {"txtPower", "txtVolt", "txtPowerNeed", "scrPowerNeed"},
-         nullptr,
-         {"txtVolt"},
-         {{S::Scroll, "scrPowerNeed", "", 1475}}},
-        {"mixing",
-         "Смешивание спирта",
-         {{"txtMixVol1", "lblMixSentence", "", 0},
-          {"txtMixDegr1", "lblMixSentence", "", 1},
-          {"txtMixVol2", "lblMixSentence", "", 2},
-          {"txtMixDegr2", "lblMixSentence", "", 3},
-          {"txtUpVol", "lblUpSentence", "", 0},
-          {"txtUpDegr", "lblUpSentence", "", 1},
-          {"txtUpSpirit", "lblUpSentence", "", 2},
-          {"txtUpTarget", "lblUpSentence", "", 3},
-          {"txtMakeVol", "lblMakeSentence", "", 0},
-          {"txtMakeDegr", "lblMakeSentence", "", 1},
-          {"txtMakeSpirit", "lblMakeSentence", "", 2}},
-         {"txtMixVol1", "txtMixDegr1", "txtMixVol2", "txtMixDegr2", "txtUpVol", "txtUpDegr",
-          "txtUpSpirit", "txtUpTarget", "txtMakeVol", "txtMakeDegr", "txtMakeSpirit"},
-         "cmdMix",
-         {"lblMix", "lblUp", "lblMake"},
-         {{S::Press, "cmdMix"}}},
-        {"cuts",
-         "Дробная перегонка",
-         {{"txtCutVol", "lblCutRawSentence", "", 0},
-          {"txtCutDegr", "lblCutRawSentence", "", 1},
-          {"txtHeadsShare", "lblCutHeadsSentence", "", 0},
-          {"txtHeadsDegr", "lblCutHeadsSentence", "", 1},
-          {"txtTailsShare", "lblCutTailsSentence", "", 0},
-          {"txtTailsDegr", "lblCutTailsSentence", "", 1},
-          {"txtHeartsDegr", "lblCutHeartsSentence", "", 0},
-          {"txtDrinkDegr", "lblCutHeartsSentence", "", 1}},
-         {"txtCutVol", "txtCutDegr", "txtHeadsShare", "txtHeadsDegr", "txtTailsShare",
-          "txtTailsDegr", "txtHeartsDegr", "txtDrinkDegr"},
-         "cmdCuts",
-         {"lblCuts", "lblCutsDrink"},
-         {{S::Type, "txtCutVol", "20"}, {S::Type, "txtHeadsShare", "12"}}},
-        {"sugar-wash",
-         "Сахарная брага",
-         {{"txtSugar", "lblWashSugarSentence", "", 0},
-          {"txtWater", "lblWashSugarSentence", "", 1},
-          {"txtFermentEff", "lblWashEfficiencySentence", "", 0},
-          {"txtRecovery", "lblWashEfficiencySentence", "", 1},
-          {"txtRawDegr", "lblWashRawSentence", "", 0}},
-         {"txtSugar", "txtWater", "txtFermentEff", "txtRecovery", "txtRawDegr"},
-         "cmdWash",
-         {"lblWash", "lblYeast", "lblRaw", "lblWashWarning"},
-         {{S::Type, "txtSugar", "7"}}},
-        {"fermentation",
-         "Брожение",
-         {{"txtBrixBefore", "lblRefractoSentence", "", 0},
-          {"txtBrixAfter", "lblRefractoSentence", "", 1},
-          {"txtWortFactor", "lblRefractoSentence", "", 2},
-          {"txtGravityBefore", "lblHydroSentence", "", 0},
-          {"txtGravityAfter", "lblHydroSentence", "", 1}},
-         {"txtBrixBefore", "txtBrixAfter", "txtWortFactor", "txtGravityBefore", "txtGravityAfter"},
-         "cmdFerment",
-         {"lblRefracto", "lblHydro"},
-         {{S::Press, "cmdFerment"}}},
-        {"heating",
-         "Нагрев и кипение",
-         {{"txtHeatVol", "lblHeatSentence", "", 0},
-          {"txtHeatFrom", "lblHeatSentence", "", 1},
-          {"txtHeatTo", "lblHeatSentence", "", 2},
-          {"txtHeatPower", "lblHeatSentence", "", 3},
-          {"txtHeatEff", "lblHeatSentence", "", 4},
-          {"txtHeatMinutes", "lblHeatMinutesSentence", "", 0},
-          {"txtPotTemp", "lblBoilSentence", "", 0},
-          {"txtPressure", "lblBoilSentence", "", 1}},
-         {"txtHeatVol", "txtHeatFrom", "txtHeatTo", "txtHeatPower", "txtHeatEff", "txtHeatMinutes",
-          "txtPotTemp", "txtPressure"},
-         "cmdHeat",
-         {"lblHeatTime", "lblHeatPower", "lblBoil"},
-         {{S::Type, "txtHeatVol", "40"}, {S::Type, "txtPotTemp", "88"}}},
+        {"power-regulator", {{S::Scroll, "scrPowerNeed", "", 1475}}},
+        {"mixing", {{S::Press, "cmdMix"}}},
+        {"cuts", {{S::Type, "txtCutVol", "20"}, {S::Type, "txtHeadsShare", "12"}}},
+        {"sugar-wash", {{S::Type, "txtSugar", "7"}}},
+        {"fermentation", {{S::Press, "cmdFerment"}}},
+        {"heating", {{S::Type, "txtHeatVol", "40"}, {S::Type, "txtPotTemp", "88"}}},
     };
+    return uses;
+}
+
+// The texts the descriptions hand over, kept for the life of the program.
+const char* Kept(const QString& text) {
+    static std::deque<QByteArray> kept;
+    if (text.isEmpty()) {
+        return "";
+    }
+    return kept.emplace_back(text.toUtf8()).constData();
+}
+
+std::vector<const char*> Names(const QStringList& names) {
+    std::vector<const char*> kept;
+    for (const QString& name : names) {
+        kept.push_back(Kept(name));
+    }
+    return kept;
+}
+
+std::vector<UseStep> TypicalUse(const QString& key) {
+    for (const auto& [page, steps] : TypicalUses()) {
+        if (key == QLatin1String(page)) {
+            return steps;
+        }
+    }
+    qFatal("no typical use of the page %s", qPrintable(key));
+}
+
+std::vector<PageUnderTest> Describe() {
+    const MainWindow window;
+    std::vector<PageUnderTest> pages;
+    for (const auto& binding : window.pages()) {
+        const PageDescription& page = binding->description();
+        std::vector<BoxUnderTest> boxes;
+        for (const BoxDescription& box : page.boxes) {
+            boxes.push_back({Kept(box.name), box.sentence.isEmpty() ? nullptr : Kept(box.sentence),
+                             Kept(box.sample), box.occurrence, box.recalculates});
+        }
+        pages.push_back({Kept(page.key), Kept(page.caption), std::move(boxes),
+                         Names(page.keyboardOrder),
+                         page.calculate.isEmpty() ? nullptr : Kept(page.calculate),
+                         Names(page.answers), TypicalUse(page.key), page.followsPointer});
+    }
     return pages;
+}
+
+}  // namespace
+
+const std::vector<PageUnderTest>& PagesUnderTest() {
+    static const std::vector<PageUnderTest> pages = Describe();
+    return pages;
+}
+
+int PageIndex(const char* key) {
+    const std::vector<PageUnderTest>& pages = PagesUnderTest();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (std::string_view(pages[i].key) == key) {
+            return int(i);
+        }
+    }
+    qFatal("no page %s", key);
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 // What the tests and the tools know of each page of the window, in the order of
-// its headers: the object names of its controls and a typical use. A page is
-// added here with one row.
+// its headers: what its binding describes, and a typical use, the one fact the
+// window does not know. A new page adds its typical use here.
 
 // A box the user types into.
 struct BoxUnderTest {
@@ -40,4 +40,9 @@ struct PageUnderTest {
     bool followsPointer = false;             // its routine runs on every pointer move
 };
 
+// The window's pages as their bindings describe them (made once, in a window of
+// their own; a QApplication must exist).
 [[nodiscard]] const std::vector<PageUnderTest>& PagesUnderTest();
+// A page's place among the headers, by its key; fails the program for a key
+// that names no page.
+[[nodiscard]] int PageIndex(const char* key);

@@ -1,8 +1,6 @@
-#include "pages/sentence_look.h"
+#include "pages/sentence_page.h"
 
 #include "pages/page_style.h"
-
-namespace sentence_look {
 
 namespace {
 
@@ -11,6 +9,7 @@ using page_style::kSentenceFont;
 
 constexpr form::FontStyle kFootFont{"Arial", 9, false};
 const QColor kWhite(255, 255, 255);
+const QColor kAnswerRed(128, 0, 0);
 
 constexpr double kVolumeWidth = 1200;
 constexpr double kStrengthWidth = 720;
@@ -27,59 +26,60 @@ constexpr double kSentenceHeight = 264;
 constexpr double kBoxRise = 36;
 constexpr double kBoxHeight = 408;
 
-// The foot note ends before the calculate picture; its last line is where
-// the mixing page's is.
-constexpr double kFootWidth = 10320;
+// The foot note ends before the calculate picture.
+constexpr double kFootWidth = 10200;
 constexpr double kFootLastTop = 6636;
 constexpr double kFootLineHeight = 240;
+constexpr double kFootBelowLine = 24;
 constexpr form::Twips kCalculatePlace{10836, 6420, 1440, 576};
 
 }  // namespace
 
-QString Run(BoxKind kind) {
+QString SentencePage::run(BoxKind kind) {
     return QString(kind == BoxKind::Volume ? kVolumeBlanks : kStrengthBlanks, QLatin1Char(' '));
 }
 
-form::Label* Sentence(QWidget* page, const char* name, double top, const QString& caption) {
-    return new form::Label(page, QString::fromLatin1(name),
+form::Label* SentencePage::sentence(const char* name, double top, const QString& caption) {
+    return new form::Label(page_, QString::fromLatin1(name),
                            {kSentenceLeft, top, kSentenceWidth, kSentenceHeight}, caption,
                            kSentenceFont, Qt::black);
 }
 
-form::TextBox* Box(QWidget* page, const char* name, const form::Label* sentence, double top,
-                   int run, BoxKind kind, QColor textColor) {
+form::TextBox* SentencePage::box(const char* name, const form::Label* sentence, double top, int run,
+                                 BoxKind kind, QColor textColor) {
     const bool volume = kind == BoxKind::Volume;
     auto* box = new form::TextBox(
-        page, QString::fromLatin1(name),
+        page_, QString::fromLatin1(name),
         {0, top - kBoxRise, volume ? kVolumeWidth : kStrengthWidth, kBoxHeight}, kSentenceFont,
         textColor, kWhite, volume ? kVolumeLength : kStrengthLength);
-    form::CentreOnBlankRun(box, sentence, run);
+    centreOnBlankRun(box, sentence, run);
     return box;
 }
 
-form::Label* Answer(QWidget* page, const char* name, double top, double height) {
-    auto* answer = new form::Label(page, QString::fromLatin1(name),
+form::Label* SentencePage::answer(const char* name, double top, double height) {
+    auto* answer = new form::Label(page_, QString::fromLatin1(name),
                                    {kSentenceLeft, top, kSentenceWidth, height}, QString(),
                                    kAnswerFont, kAnswerRed, Qt::AlignHCenter);
     answer->hide();
     return answer;
 }
 
-form::Label* FootLine(QWidget* page, const char* name, const QString& text, int lines) {
+form::Label* SentencePage::footNote(const char* name, const QString& text, int lines,
+                                    QColor textColor) {
     const double top = kFootLastTop - (lines - 1) * kFootLineHeight;
-    return new form::Label(page, QString::fromLatin1(name),
-                           {kSentenceLeft, top, kFootWidth, lines * kFootLineHeight + 24}, text,
-                           kFootFont, page_style::kNoteGrey);
+    return new form::Label(
+        page_, QString::fromLatin1(name),
+        {kSentenceLeft, top, kFootWidth, lines * kFootLineHeight + kFootBelowLine}, text, kFootFont,
+        textColor);
 }
 
-form::PictureButton* CalculatePicture(QWidget* page, const char* name, const PageContext& context) {
-    auto* picture = new form::PictureButton(page, name, kCalculatePlace, context.calculatePicture);
+form::PictureButton* SentencePage::calculatePicture(const char* name) {
+    auto* picture =
+        new form::PictureButton(page_, name, kCalculatePlace, context_.calculatePicture);
     picture->setAccessibleName(QStringLiteral("Рассчитать"));
     return picture;
 }
 
-QString Decimal(const PageContext& context, const char* whole, const char* fraction) {
-    return QString::fromLatin1(whole) + context.decimalSeparator() + QString::fromLatin1(fraction);
+QString SentencePage::decimal(const char* whole, const char* fraction) const {
+    return QString::fromLatin1(whole) + context_.decimalSeparator() + QString::fromLatin1(fraction);
 }
-
-}  // namespace sentence_look
