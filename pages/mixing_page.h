@@ -1,7 +1,11 @@
 #pragma once
 
 #include "calculators/mixing.h"
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/sentence_geometry.h"
+#include "form/style.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // The mixing page: blending two spirits, strengthening a mixture with a

@@ -6,8 +6,10 @@
 #include <initializer_list>
 
 #include "calculators/answer.h"
-#include "form/controls.h"
+#include "form/label.h"
 #include "form/picture_button.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_context.h"
 
 // The base of every page binding: a page's controls laid out on its page of

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "form/sentence_geometry.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

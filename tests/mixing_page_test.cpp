@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "form/controls.h"
+#include "form/sentence_geometry.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "calculators/refractometer.h"
-#include "form/controls.h"
+#include "form/line.h"
+#include "form/picture.h"
+#include "form/text.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
