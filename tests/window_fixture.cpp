@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-
 WindowFixture::WindowFixture(const QString& sep) : separator(sep) {
     UserSettings settings;
     settings.decimalSeparator = [this] { return separator; };
