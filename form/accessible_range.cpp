@@ -11,7 +11,8 @@ namespace form {
 
 namespace {
 
-// A scale's keyboard stop: a slider whose value is the reading at its position.
+// A scale's keyboard stop: a slider whose value is the reading at its position,
+// not Qt's whole-numbered position.
 class KeyboardSliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
     explicit KeyboardSliderInterface(KeyboardSlider* slider)
@@ -24,24 +25,29 @@ class KeyboardSliderInterface : public QAccessibleWidget, public QAccessibleValu
         }
         return QAccessibleWidget::interface_cast(type);
     }
-    QVariant currentValue() const override { return slider()->readingAt(slider()->position()); }
+    QVariant currentValue() const override { return slider()->readingAt(slider()->value()); }
     void setCurrentValue(const QVariant& value) override {
         // The position whose reading is nearest, on the keys' grid.
         const double wanted = value.toDouble();
-        const double first = slider()->first();
-        const double step = slider()->step();
+        const double first = slider()->minimum();
+        const double step = std::max(1, slider()->singleStep());
         const double perStep = slider()->readingAt(first + step) - slider()->readingAt(first);
         if (!std::isfinite(wanted) || perStep == 0) {
             return;
         }
         const double steps = std::round((wanted - slider()->readingAt(first)) / perStep);
-        emit slider()->moved(std::clamp(first + steps * step, first, slider()->last()));
+        // Clamped while a double, so the position always fits the slider's int.
+        const double position =
+            std::clamp(first + steps * step, first, double(slider()->maximum()));
+        if (std::isfinite(position)) {
+            slider()->setValue(static_cast<int>(std::lround(position)));
+        }
     }
-    QVariant maximumValue() const override { return slider()->readingAt(slider()->last()); }
-    QVariant minimumValue() const override { return slider()->readingAt(slider()->first()); }
+    QVariant maximumValue() const override { return slider()->readingAt(slider()->maximum()); }
+    QVariant minimumValue() const override { return slider()->readingAt(slider()->minimum()); }
     QVariant minimumStepSize() const override {
-        return slider()->readingAt(slider()->first() + slider()->step()) -
-               slider()->readingAt(slider()->first());
+        return slider()->readingAt(slider()->minimum() + slider()->singleStep()) -
+               slider()->readingAt(slider()->minimum());
     }
 };
 
