@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
-#include "form/controls.h"
+#include "form/picture.h"
 
 #include <cstdio>
 #include <cstdlib>

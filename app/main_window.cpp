@@ -9,7 +9,10 @@
 #include "app/page_roster.h"
 #include "form/accessibility.h"
 #include "form/announcer.h"
-#include "form/system.h"
+#include "form/beep.h"
+#include "form/picture.h"
+#include "form/style.h"
+#include "form/twips.h"
 #include "pages/page_style.h"
 
 namespace {

@@ -10,9 +10,11 @@
 #include <span>
 #include <vector>
 
-#include "form/controls.h"
-#include "form/system.h"
+#include "form/beep.h"
+#include "form/picture.h"
+#include "form/style.h"
 #include "form/tab_control.h"
+#include "form/twips.h"
 #include "pages/page_binding.h"
 #include "pages/page_context.h"
 

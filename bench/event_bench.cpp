@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "form/controls.h"
+#include "form/picture.h"
 
 namespace {
 

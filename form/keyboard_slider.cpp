@@ -11,20 +11,19 @@
 namespace form {
 
 KeyboardSlider::KeyboardSlider(QWidget* parent, const QString& name, const Twips& place)
-    : QWidget(parent) {
+    : QAbstractSlider(parent) {
     setObjectName(name);
+    setOrientation(Qt::Horizontal);
     setGeometry(ToPixels(place));
     setFocusPolicy(Qt::StrongFocus);
     // The pointer reaches the scale under it as before.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void KeyboardSlider::setScale(double first, double last, double step, double page) {
-    first_ = first;
-    last_ = std::max(first, last);
-    step_ = step > 0 ? step : 1;
-    page_ = page > 0 ? page : step_;
-    position_ = std::clamp(position_, first_, last_);
+    connect(this, &QAbstractSlider::actionTriggered, this, &KeyboardSlider::keepToGrid);
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int position) {
+        if (!following_) {
+            emit moved(position);
+        }
+    });
 }
 
 void KeyboardSlider::setReading(std::function<double(double)> readingAt) {
@@ -36,57 +35,61 @@ double KeyboardSlider::readingAt(double position) const {
 }
 
 void KeyboardSlider::setPosition(double position) {
+    // Checked before the cast: a pointer far off the scale is only clamped.
     if (!std::isfinite(position)) {
         return;
     }
-    position = std::clamp(position, first_, last_);
-    if (position == position_) {
-        return;
-    }
-    position_ = position;
-    QAccessibleValueChangeEvent event(this, readingAt(position_));
-    QAccessible::updateAccessibility(&event);
+    const double clamped = std::clamp(position, double(minimum()), double(maximum()));
+    following_ = true;
+    setValue(static_cast<int>(std::lround(clamped)));
+    following_ = false;
 }
 
-std::optional<double> KeyboardSlider::positionFor(int key) const {
-    // Steps count from the first position, so keys land on the same grid
-    // wherever the pointer left the slider.
-    const double steps = std::round((position_ - first_) / step_);
-    const double onGrid = first_ + steps * step_;
-    const double pageSteps = std::max(1.0, std::round(page_ / step_));
-    double wanted = position_;
-    switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Down:
-            wanted = onGrid < position_ ? onGrid : onGrid - step_;
+void KeyboardSlider::keepToGrid(int action) {
+    // Called before the new position becomes the value: value() is where the
+    // key was pressed, sliderPosition() where Qt's step alone would go.
+    const int step = std::max(1, singleStep());
+    const int from = value();
+    const int steps = static_cast<int>(std::lround(double(from - minimum()) / step));
+    const int onGrid = minimum() + steps * step;
+    const int pageSteps = std::max(1, static_cast<int>(std::lround(double(pageStep()) / step)));
+    int wanted = sliderPosition();
+    switch (action) {
+        case SliderSingleStepSub:
+            wanted = onGrid < from ? onGrid : onGrid - step;
             break;
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-            wanted = onGrid > position_ ? onGrid : onGrid + step_;
+        case SliderSingleStepAdd:
+            wanted = onGrid > from ? onGrid : onGrid + step;
             break;
-        case Qt::Key_PageDown:
-            wanted = onGrid - pageSteps * step_;
+        case SliderPageStepSub:
+            wanted = onGrid - pageSteps * step;
             break;
-        case Qt::Key_PageUp:
-            wanted = onGrid + pageSteps * step_;
+        case SliderPageStepAdd:
+            wanted = onGrid + pageSteps * step;
             break;
-        case Qt::Key_Home:
-            return first_;
-        case Qt::Key_End:
-            return last_;
         default:
-            return std::nullopt;
+            return;
     }
-    return std::clamp(wanted, first_, last_);
+    setSliderPosition(std::clamp(wanted, minimum(), maximum()));
+}
+
+void KeyboardSlider::sliderChange(SliderChange change) {
+    QAbstractSlider::sliderChange(change);
+    if (change == SliderValueChange) {
+        // Qt tells the position; a screen reader wants the reading there.
+        QAccessibleValueChangeEvent event(this, readingAt(value()));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void KeyboardSlider::keyPressEvent(QKeyEvent* event) {
-    const std::optional<double> wanted = positionFor(event->key());
-    if (!wanted || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
+    // Only the bare keys (or the keypad's) move the scale; with a modifier a
+    // key is the window's.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        event->ignore();
         return;
     }
-    emit moved(*wanted);
+    QAbstractSlider::keyPressEvent(event);
 }
 
 void KeyboardSlider::paintEvent(QPaintEvent*) {

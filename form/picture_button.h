@@ -1,6 +1,9 @@
 #pragma once
 
-#include "form/controls.h"
+#include <QLineEdit>
+
+#include "form/picture.h"
+#include "form/twips.h"
 
 #include <initializer_list>
 

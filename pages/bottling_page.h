@@ -3,7 +3,12 @@
 #include <array>
 
 #include "calculators/bottling.h"
-#include "form/controls.h"
+#include "form/hidden_button.h"
+#include "form/label.h"
+#include "form/sentence_geometry.h"
+#include "form/style.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // The bottling table. Every change of a box and a press of the button

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/text_box.h"
 #include "pages/sentence_page.h"
 
 // The cuts page: how much of a raw spirit goes to the heads, the hearts and

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "calculators/dilution.h"
-#include "form/controls.h"
+#include "form/hidden_button.h"
+#include "form/label.h"
+#include "form/sentence_geometry.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // Spirit dilution. Every change of a box and a press of the button recalculate;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/text_box.h"
 #include "pages/sentence_page.h"
 
 // The fermentation page: the strength of a fermented wash from a

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/text_box.h"
 #include "pages/sentence_page.h"
 
 // The heating and boiling page: how long the still takes to heat, the power

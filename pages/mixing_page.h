@@ -1,7 +1,8 @@
 #pragma once
 
 #include "calculators/mixing.h"
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/text_box.h"
 #include "pages/sentence_page.h"
 
 // The mixing page: blending two spirits, strengthening a mixture with a

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "form/announcer.h"
+#include "form/sentence_geometry.h"
 
 void PageBinding::describe(const QString& key, const QString& caption) {
     description_.key = key;

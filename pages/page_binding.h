@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "calculators/answer.h"
-#include "form/controls.h"
+#include "form/label.h"
 #include "form/picture_button.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_context.h"
 
 // A box the user types into, as its page lays it out.

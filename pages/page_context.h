@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "form/system.h"
+#include "form/beep.h"
+#include "form/text.h"
 
 // What every page binding gets from the window: the user's settings, read at
 // each use, and the shared pictures.

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QLabel>
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/style.h"
+#include "form/twips.h"
 
 // What the calculator pages share in their look.
 namespace page_style {

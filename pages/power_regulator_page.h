@@ -1,6 +1,11 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/scroll_bar.h"
+#include "form/sentence_geometry.h"
+#include "form/style.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // Power regulator. The scroll bar writes the wanted power into its box, whose

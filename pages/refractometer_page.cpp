@@ -92,7 +92,9 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
     // The keys reach the scale through a keyboard stop over it: one pixel of the
     // pointer per arrow key, about one Brix per page key, its ends for Home/End.
     sldBrix_ = new form::KeyboardSlider(page, "sldBrix", {1188, 3684, 10296, 936});
-    sldBrix_->setScale(kFirstKeyX, kLastKeyX, kTwipsPerPixel, kTwipsPerPixel * 13);
+    sldBrix_->setRange(static_cast<int>(kFirstKeyX), static_cast<int>(kLastKeyX));
+    sldBrix_->setSingleStep(static_cast<int>(kTwipsPerPixel));
+    sldBrix_->setPageStep(static_cast<int>(kTwipsPerPixel) * 13);
     sldBrix_->setReading(
         [](double x) { return (x - calculators::kScaleOriginX) * calculators::kBrixPerTwip; });
     connect(sldBrix_, &form::KeyboardSlider::moved, this, [this](double x) {

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "form/controls.h"
 #include "form/keyboard_slider.h"
+#include "form/label.h"
+#include "form/line.h"
+#include "form/picture.h"
+#include "form/style.h"
 #include "form/tab_control.h"
+#include "form/text.h"
+#include "form/text_box.h"
+#include "form/twips.h"
 #include "pages/page_binding.h"
 
 // The refractometer. The tab control's pointer moves drive the slider and the

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QString>
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/text_box.h"
 #include "form/picture_button.h"
 #include "pages/page_binding.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/text_box.h"
 #include "pages/sentence_page.h"
 
 // The sugar wash page: what so much sugar and water make, the yeast they

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/sentence_geometry.h"
+#include "form/style.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // Juice sweetening. An edit hides the answer; a press of the button computes it.

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "form/controls.h"
+#include "form/hidden_button.h"
+#include "form/label.h"
+#include "form/sentence_geometry.h"
+#include "form/text.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // Temperature correction of a hydrometer reading. Every change of a box and a

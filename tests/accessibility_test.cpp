@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 
-#include "form/controls.h"
 #include "form/picture_button.h"
 #include "form/tab_control.h"
 #include "pages_under_test.h"

@@ -10,7 +10,6 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "form/controls.h"
 
 namespace {
 

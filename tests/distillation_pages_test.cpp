@@ -244,7 +244,7 @@ class DistillationPagesTest : public QObject {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("expected");
         QTest::newRow("cuts-return")
-            << kCuts << u"txtDrinkDegr"_s << QString() << u"lblCutsDrink"_s
+            << QByteArray(kCuts) << u"txtDrinkDegr"_s << QString() << u"lblCutsDrink"_s
             << u"Из тела выйдет 8.00 л напитка 40° (добавить 3.54 л воды)"_s;
         QTest::newRow("wash-picture")
             << QByteArray(kSugarWash) << QString() << u"cmdWash"_s << u"lblRaw"_s
@@ -294,7 +294,7 @@ class DistillationPagesTest : public QObject {
         QTest::newRow("heating") << QByteArray(kHeating) << QStringList{"txtHeatVol", "txtPotTemp"}
                                  << QStringList{"1e300", "78,2"};
         QTest::newRow("fermentation")
-            << kFermentation << QStringList{"txtBrixAfter"} << QStringList{"-0"};
+            << QByteArray(kFermentation) << QStringList{"txtBrixAfter"} << QStringList{"-0"};
     }
 
     void longestAnswersOverlapNothing() {

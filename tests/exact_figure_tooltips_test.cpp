@@ -64,6 +64,43 @@ class ExactFigureTooltipsTest : public QObject {
         }
     }
 
+    // A screen reader that keeps descriptions reads the figure of the inputs now
+    // in the boxes, not the one it first met: each answer with an exact figure,
+    // its inputs changed once the figure stands.
+    void descriptionFollowsTheInputs_data() {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("figure");  // the description after the second input
+        // clang-format off
+        QTest::newRow("dilution") << QByteArray("dilution") << u"txtDegrR"_s << u"40"_s << u"45"_s << u"lblProcess"_s << QStringLiteral("Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 1199 мл воды — доливайте до метки 2133 мл");
+        QTest::newRow("bottling-litre") << QByteArray("bottling") << u"txtAfter"_s << u"40"_s << u"45"_s << u"lbl1000"_s << QStringLiteral("Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): 469 мл спирта + 562 мл воды; доливайте воду до 1000 мл");
+        QTest::newRow("bottling-smallest") << QByteArray("bottling") << u"txtAfter"_s << u"40"_s << u"45"_s << u"lbl100"_s << QStringLiteral("Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): 47 мл спирта + 56 мл воды; доливайте воду до 100 мл");
+        QTest::newRow("correction") << QByteArray("temperature-correction") << u"txtTemp"_s << u"10"_s << u"30"_s << u"lblCorrection"_s << QStringLiteral("Точнее, при 20 °C (OIML R 22): 94,9 %");
+        // clang-format on
+    }
+
+    void descriptionFollowsTheInputs() {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, box);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, answer);
+        QFETCH(QString, figure);
+        WindowFixture f;
+        f.openPage(page.constData());
+        const QByteArray label = answer.toUtf8();
+        f.typeOver(box.toUtf8().constData(), first);
+        const QString before = Description(f, label.constData());
+        QVERIFY(!before.isEmpty());
+        f.typeOver(box.toUtf8().constData(), second);
+        QCOMPARE(Description(f, label.constData()), figure);
+        QVERIFY(figure != before);
+        QCOMPARE(Tooltip(f, label.constData()), figure);
+    }
+
     void correction_data() {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("strength");

@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
-#include "form/controls.h"
+#include "form/label.h"
+#include "form/style.h"
+#include "form/twips.h"
 
 using namespace Qt::StringLiterals;
 

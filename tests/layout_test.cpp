@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/sentence_geometry.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

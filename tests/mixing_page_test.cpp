@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "form/controls.h"
+#include "form/sentence_geometry.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

@@ -22,8 +22,9 @@
 #include "calculators/refractometer.h"
 #include "calculators/sweetening.h"
 #include "calculators/temperature_correction.h"
-#include "form/controls.h"
+#include "form/picture.h"
 #include "form/picture_button.h"
+#include "form/text_box.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <QImageReader>
 
-#include "form/controls.h"
+#include "form/picture.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

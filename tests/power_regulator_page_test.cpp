@@ -1,7 +1,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "form/controls.h"
+#include "form/text_box.h"
 #include "window_fixture.h"
 
 using namespace Qt::StringLiterals;

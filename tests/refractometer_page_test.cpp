@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "calculators/refractometer.h"
-#include "form/controls.h"
+#include "form/line.h"
+#include "form/picture.h"
+#include "form/text.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

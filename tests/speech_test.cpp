@@ -1,11 +1,12 @@
 #include <QAccessible>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "calculators/refractometer.h"
 #include "form/announcer.h"
-#include "form/controls.h"
 #include "form/keyboard_slider.h"
+#include "form/picture.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 

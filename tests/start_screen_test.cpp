@@ -1,7 +1,8 @@
+#include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
 
-#include "form/controls.h"
+#include "form/picture.h"
 #include "form/tab_control.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"

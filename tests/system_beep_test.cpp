@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 
-#include "form/system.h"
+#include "form/beep.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "form/controls.h"
 #include "pages_under_test.h"
 
 WindowFixture::WindowFixture(const QString& sep) : separator(sep) {

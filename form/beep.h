@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QPalette>
-#include <QString>
 #include <QStringView>
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <string>
 #include <thread>
 
-// What the pages take from the system besides controls: the beep, and the texts
-// of the controls as UTF-8 for the numbers layer.
+// The beep a routine gives when it refuses a figure, on whatever the platform
+// has for it.
 namespace form {
 
 // Where a routine's beep goes. The window passes MakeSystemBeep(); tests pass a counter.
@@ -55,17 +52,5 @@ class BackgroundBell {
     bool stopping_ = false;
     std::thread worker_;  // started by the first ring()
 };
-
-// The light colours every control of the window is drawn in, whatever the
-// desktop's palette: the pages set their own colours on a light ground, so a
-// dark desktop palette must not reach them.
-[[nodiscard]] QPalette LightPalette();
-
-inline std::string ToUtf8(const QString& text) {
-    return text.toStdString();
-}
-inline QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace form
