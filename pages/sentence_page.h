@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "form/label.h"
-#include "form/text_box.h"
 #include "form/picture_button.h"
+#include "form/text_box.h"
 #include "pages/page_binding.h"
 
 // The base of the pages whose boxes stand in sentences, in one look: sentences
