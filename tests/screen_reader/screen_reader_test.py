@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 TITLE = "Калькулятор ректификатора-дистиллятора"
@@ -374,7 +375,48 @@ def press_action():
         program.close()
 
 
-for table in (roles_and_names, tab_cycles, return_key, press_action):
+def pumped(condition, timeout=3.0):
+    """Like wait_for, dispatching the bus's events to their listeners meanwhile."""
+    def pump_and_check():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return condition()
+    return wait_for(pump_and_check, timeout)
+
+
+def scale_keys():
+    """Each key on the refractometer's scale tells the bus that the value changed,
+    and the value read then is the new reading: a screen reader says it at every
+    key, not only in the summary once the keys pause."""
+    program = Program()
+    heard = []
+
+    def on_value(event):
+        if event.source is not None and event.source.getRoleName() == "slider":
+            heard.append(event.source.queryValue().currentValue)
+
+    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+    try:
+        program.reveal()
+        program.key("Tab")
+        slider = find(program.app, "slider", only_showing=True)
+        previous = slider.queryValue().currentValue
+        for key in ["Right", "Right", "Prior", "Left", "End", "Home"]:
+            before = len(heard)
+            program.key(key)
+            arrived = pumped(lambda: len(heard) > before)
+            now = slider.queryValue().currentValue
+            # The reading in Brix, not the slider's position in twips.
+            check(f"the scale's {key} key tells the bus its new reading",
+                  arrived and now != previous and abs(heard[-1] - now) < 1e-9 and 0 <= now <= 50,
+                  f"events {heard[before:]}, value {previous} -> {now}")
+            previous = now
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
+        program.close()
+
+
+for table in (roles_and_names, tab_cycles, return_key, press_action, scale_keys):
     try:
         table()
     except Exception as error:  # a table that cannot finish fails as a whole
