@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include <array>
+#include <vector>
 
 #include "form/sentence_geometry.h"
 #include "pages_under_test.h"
@@ -18,25 +18,11 @@ const QString kStrengthReason = u"Крепость должна быть от 0 
 const QString kVolumeReason = u"Объём должен быть больше нуля"_s;
 const QString kBetweenReason = u"Нужная крепость должна лежать между двумя крепостями"_s;
 
-// Each box, the sentence it stands in and which run of blanks of it.
-struct BoxPlace {
-    const char* box;
-    const char* sentence;
-    int run;
-};
-constexpr std::array<BoxPlace, 11> kBoxes{{
-    {"txtMixVol1", "lblMixSentence", 0},
-    {"txtMixDegr1", "lblMixSentence", 1},
-    {"txtMixVol2", "lblMixSentence", 2},
-    {"txtMixDegr2", "lblMixSentence", 3},
-    {"txtUpVol", "lblUpSentence", 0},
-    {"txtUpDegr", "lblUpSentence", 1},
-    {"txtUpSpirit", "lblUpSentence", 2},
-    {"txtUpTarget", "lblUpSentence", 3},
-    {"txtMakeVol", "lblMakeSentence", 0},
-    {"txtMakeDegr", "lblMakeSentence", 1},
-    {"txtMakeSpirit", "lblMakeSentence", 2},
-}};
+// The page's boxes as its binding describes them, in the order laid out: each
+// with the sentence it stands in and which run of blanks of it.
+const std::vector<BoxUnderTest>& Boxes() {
+    return PagesUnderTest()[std::size_t(PageIndex("mixing"))].boxes;
+}
 
 // Where the ink of a piece of a caption lies, in the page's pixels.
 QRectF InkOf(const QLabel* label, int from, int length) {
@@ -81,9 +67,9 @@ class MixingPageTest : public QObject {
         }
         QVERIFY(f.caption("lblMixNote").contains(u"20 °C"_s));
         QVERIFY(f.caption("lblMixNote").contains(u"OIML R 22"_s));
-        for (const BoxPlace& place : kBoxes) {
-            const int length = f.find<QLineEdit>(place.box)->maxLength();
-            QVERIFY2(length >= (QByteArray(place.box).contains("Vol") ? 8 : 5), place.box);
+        for (const BoxUnderTest& place : Boxes()) {
+            const int length = f.find<QLineEdit>(place.name)->maxLength();
+            QVERIFY2(length >= (QByteArray(place.name).contains("Vol") ? 8 : 5), place.name);
         }
     }
 
@@ -247,8 +233,9 @@ class MixingPageTest : public QObject {
                                 u"Нужно получить … мл"_s,
                                 u"Нужно получить крепостью … °"_s,
                                 u"Из спирта крепостью … °"_s};
-        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-            QCOMPARE(f.find(kBoxes[i].box)->accessibleName(), names[qsizetype(i)]);
+        QCOMPARE(qsizetype(Boxes().size()), names.size());
+        for (std::size_t i = 0; i < Boxes().size(); ++i) {
+            QCOMPARE(f.find(Boxes()[i].name)->accessibleName(), names[qsizetype(i)]);
         }
         QCOMPARE(f.find("cmdMix")->accessibleName(), u"Рассчитать"_s);
         QCOMPARE(f.find("cmdMix")->geometry(), QRect(722, 428, 96, 38));  // where cmdGo is
@@ -260,10 +247,14 @@ class MixingPageTest : public QObject {
     void boxesSitOnTheirBlanksAndNothingOverlaps() {
         WindowFixture f;
         f.openPage("mixing");
-        for (const BoxPlace& place : kBoxes) {
+        QStringList sentences;
+        for (const BoxUnderTest& place : Boxes()) {
             const auto* sentence = f.find<QLabel>(place.sentence);
-            const QRect box = f.find(place.box)->geometry();
-            const form::BlankRun run = form::FindBlankRun(sentence->text(), place.run);
+            const QRect box = f.find(place.name)->geometry();
+            const form::BlankRun run = form::FindBlankRun(sentence->text(), place.occurrence);
+            if (!sentences.contains(sentence->objectName())) {
+                sentences << sentence->objectName();
+            }
             QVERIFY(run.start > 0);
             const QRectF before = InkOf(sentence, 0, run.start);
             const QRectF after = InkOf(sentence, run.start + run.length,
@@ -271,7 +262,7 @@ class MixingPageTest : public QObject {
             const QRectF word = InkOf(sentence, run.start - 1, 1);
             const QRectF next = InkOf(sentence, run.start + run.length, 1);
             QVERIFY2(box.left() >= word.right() && box.right() + 1 <= next.left(),
-                     qPrintable(u"%1 spans %2..%3, its blanks %4..%5"_s.arg(place.box)
+                     qPrintable(u"%1 spans %2..%3, its blanks %4..%5"_s.arg(place.name)
                                     .arg(box.left())
                                     .arg(box.right() + 1)
                                     .arg(word.right())
@@ -279,11 +270,12 @@ class MixingPageTest : public QObject {
             QVERIFY(before.isValid() && after.isValid());
             QVERIFY(box.top() <= sentence->y() && box.bottom() >= sentence->y() + 16);
         }
-        for (const char* name : {"lblMixSentence", "lblUpSentence", "lblMakeSentence"}) {
-            const auto* sentence = f.find<QLabel>(name);
+        QCOMPARE(sentences.size(), 3);
+        for (const QString& name : sentences) {
+            const auto* sentence = f.find<QLabel>(name.toLatin1().constData());
             QVERIFY2(QFontMetricsF(sentence->font()).horizontalAdvance(sentence->text()) <=
                          sentence->width(),
-                     name);
+                     qPrintable(name));
         }
         // The longest answers: two lines of a huge figure.
         f.typeOver("txtUpVol", u"1e300"_s);
