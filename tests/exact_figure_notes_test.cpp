@@ -70,42 +70,42 @@ class ExactFigureNotesTest : public QObject {
   private slots:
     void noteFollowsItsAnswer_data() {
         QTest::addColumn<QString>("separator");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("typing");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("note");  // empty where the note is gone
         // clang-format off
-        QTest::newRow("dilution-litre-96-to-40") << u","_s << 0 << u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 1471 мл воды — доливайте до метки 2400 мл"_s;
-        QTest::newRow("dilution-2500-of-92-to-45") << u","_s << 0 << u"txtMlS:2500 txtDegrS:92 txtDegrR:45"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды — доливайте до метки 5111 мл"_s;
-        QTest::newRow("dilution-comma-decimals") << u","_s << 0 << u"txtMlS:10,5 txtDegrS:96 txtDegrR:40,5"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды — доливайте до метки 25 мл"_s;
-        QTest::newRow("dilution-point-decimals") << u"."_s << 0 << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40.5"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды — доливайте до метки 25 мл"_s;
-        QTest::newRow("dilution-point-under-comma") << u","_s << 0 << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << QString();
-        QTest::newRow("dilution-emptied-volume") << u","_s << 0 << u"txtDegrR:40 txtMlS:"_s << u"lblProcess"_s << QString();
-        QTest::newRow("dilution-target-below-zero") << u","_s << 0 << u"txtDegrR:-5"_s << u"lblProcess"_s << u"Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"_s;
-        QTest::newRow("bottling-litre-96-to-40") << u","_s << 1 << u"txtBefore:96 txtAfter:40"_s << u"lbl1000"_s << u"точнее: 417 мл спирта + 613 мл воды"_s;
-        QTest::newRow("bottling-half-litre-96-to-40") << u"."_s << 1 << u"txtBefore:96 txtAfter:40"_s << u"lbl500"_s << u"точнее: 208 мл спирта + 306 мл воды"_s;
-        QTest::newRow("bottling-not-a-dilution") << u","_s << 1 << u"txtBefore:40 txtAfter:96"_s << u"lbl1000"_s << QString();
-        QTest::newRow("bottling-emptied-spirit") << u","_s << 1 << u"txtAfter:40 txtBefore:"_s << u"lbl2500"_s << QString();
-        QTest::newRow("bottling-below-zero") << u","_s << 1 << u"txtBefore:96 txtAfter:-5"_s << u"lbl100"_s << u"точнее: нет в таблицах"_s;
-        QTest::newRow("bottling-down-to-water") << u","_s << 1 << u"txtBefore:96 txtAfter:0"_s << u"lbl250"_s << u"точнее: не разведение"_s;
-        QTest::newRow("correction-40-at-10") << u","_s << 3 << u"txtGrad:40 txtTemp:10"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 44,0 %"_s;
-        QTest::newRow("correction-42-at-28-point") << u"."_s << 3 << u"txtGrad:42 txtTemp:28"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 38.8 %"_s;
-        QTest::newRow("correction-warning-keeps-its-note") << u","_s << 3 << u"txtGrad:96 txtTemp:10"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 98,0 %"_s;
-        QTest::newRow("correction-at-50-no-figure") << u","_s << 3 << u"txtGrad:40 txtTemp:50"_s << u"lblCorrection"_s << u"Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)"_s;
-        QTest::newRow("correction-strength-beyond-tables") << u","_s << 3 << u"txtGrad:99 txtTemp:5"_s << u"lblCorrection"_s << u"Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"_s;
-        QTest::newRow("correction-emptied-temperature") << u","_s << 3 << u"txtGrad:40 txtTemp:"_s << u"lblCorrection"_s << QString();
-        QTest::newRow("correction-point-under-comma") << u","_s << 3 << u"txtGrad:40 txtTemp:1.5"_s << u"lblCorrection"_s << QString();
+        QTest::newRow("dilution-litre-96-to-40") << u","_s << QByteArray("dilution") << u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 1471 мл воды — доливайте до метки 2400 мл"_s;
+        QTest::newRow("dilution-2500-of-92-to-45") << u","_s << QByteArray("dilution") << u"txtMlS:2500 txtDegrS:92 txtDegrR:45"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 2751 мл воды — доливайте до метки 5111 мл"_s;
+        QTest::newRow("dilution-comma-decimals") << u","_s << QByteArray("dilution") << u"txtMlS:10,5 txtDegrS:96 txtDegrR:40,5"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды — доливайте до метки 25 мл"_s;
+        QTest::newRow("dilution-point-decimals") << u"."_s << QByteArray("dilution") << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40.5"_s << u"lblProcess"_s << u"Точнее, с учётом сжатия смеси (OIML R 22, 20 °C): добавить 15 мл воды — доливайте до метки 25 мл"_s;
+        QTest::newRow("dilution-point-under-comma") << u","_s << QByteArray("dilution") << u"txtMlS:10.5 txtDegrS:96 txtDegrR:40"_s << u"lblProcess"_s << QString();
+        QTest::newRow("dilution-emptied-volume") << u","_s << QByteArray("dilution") << u"txtDegrR:40 txtMlS:"_s << u"lblProcess"_s << QString();
+        QTest::newRow("dilution-target-below-zero") << u","_s << QByteArray("dilution") << u"txtDegrR:-5"_s << u"lblProcess"_s << u"Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"_s;
+        QTest::newRow("bottling-litre-96-to-40") << u","_s << QByteArray("bottling") << u"txtBefore:96 txtAfter:40"_s << u"lbl1000"_s << u"точнее: 417 мл спирта + 613 мл воды"_s;
+        QTest::newRow("bottling-half-litre-96-to-40") << u"."_s << QByteArray("bottling") << u"txtBefore:96 txtAfter:40"_s << u"lbl500"_s << u"точнее: 208 мл спирта + 306 мл воды"_s;
+        QTest::newRow("bottling-not-a-dilution") << u","_s << QByteArray("bottling") << u"txtBefore:40 txtAfter:96"_s << u"lbl1000"_s << QString();
+        QTest::newRow("bottling-emptied-spirit") << u","_s << QByteArray("bottling") << u"txtAfter:40 txtBefore:"_s << u"lbl2500"_s << QString();
+        QTest::newRow("bottling-below-zero") << u","_s << QByteArray("bottling") << u"txtBefore:96 txtAfter:-5"_s << u"lbl100"_s << u"точнее: нет в таблицах"_s;
+        QTest::newRow("bottling-down-to-water") << u","_s << QByteArray("bottling") << u"txtBefore:96 txtAfter:0"_s << u"lbl250"_s << u"точнее: не разведение"_s;
+        QTest::newRow("correction-40-at-10") << u","_s << QByteArray("temperature-correction") << u"txtGrad:40 txtTemp:10"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 44,0 %"_s;
+        QTest::newRow("correction-42-at-28-point") << u"."_s << QByteArray("temperature-correction") << u"txtGrad:42 txtTemp:28"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 38.8 %"_s;
+        QTest::newRow("correction-warning-keeps-its-note") << u","_s << QByteArray("temperature-correction") << u"txtGrad:96 txtTemp:10"_s << u"lblCorrection"_s << u"Точнее, при 20 °C (OIML R 22): 98,0 %"_s;
+        QTest::newRow("correction-at-50-no-figure") << u","_s << QByteArray("temperature-correction") << u"txtGrad:40 txtTemp:50"_s << u"lblCorrection"_s << u"Точнее не рассчитать: таблицы OIML R 22 не доходят до этой температуры (от −20 до +40 °C)"_s;
+        QTest::newRow("correction-strength-beyond-tables") << u","_s << QByteArray("temperature-correction") << u"txtGrad:99 txtTemp:5"_s << u"lblCorrection"_s << u"Точнее не рассчитать: такой крепости нет в таблицах OIML R 22 (от 0 до 100 %)"_s;
+        QTest::newRow("correction-emptied-temperature") << u","_s << QByteArray("temperature-correction") << u"txtGrad:40 txtTemp:"_s << u"lblCorrection"_s << QString();
+        QTest::newRow("correction-point-under-comma") << u","_s << QByteArray("temperature-correction") << u"txtGrad:40 txtTemp:1.5"_s << u"lblCorrection"_s << QString();
         // clang-format on
     }
 
     void noteFollowsItsAnswer() {
         QFETCH(QString, separator);
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(QString, typing);
         QFETCH(QString, answer);
         QFETCH(QString, note);
         WindowFixture f(separator);
-        f.openPage(PagesUnderTest()[std::size_t(page)].key);
+        f.openPage(page.constData());
         TypeAll(f, typing);
         const auto* answerLabel = f.find<QLabel>(answer.toLatin1().constData());
         const auto* noteLabel = f.find<QLabel>((answer + u"Note"_s).toLatin1().constData());
@@ -204,28 +204,28 @@ class ExactFigureNotesTest : public QObject {
     // line or picture, and one another's neither; the widest texts included.
     // The bottle notes' heading counts as a note.
     void notesCoverNothing_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("typing");
         // clang-format off
-        QTest::newRow("dilution-typical") << 0 << u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s;
-        QTest::newRow("dilution-widest-figures") << 0 << u"txtMlS:9999 txtDegrS:96 txtDegrR:30"_s;
-        QTest::newRow("dilution-refusal") << 0 << u"txtMlS:1000 txtDegrS:96 txtDegrR:-5"_s;
-        QTest::newRow("bottling-typical") << 1 << u"txtBefore:96 txtAfter:40"_s;
-        QTest::newRow("bottling-four-digits-both") << 1 << u"txtBefore:96 txtAfter:50"_s;
-        QTest::newRow("bottling-longest-lines-in-tables") << 1 << u"txtBefore:99 txtAfter:1"_s;
-        QTest::newRow("bottling-longest-lines-at-all") << 1 << u"txtBefore:.1 txtAfter:-9"_s;
-        QTest::newRow("correction-typical") << 3 << u"txtGrad:40 txtTemp:10"_s;
-        QTest::newRow("correction-beyond-the-thermometer") << 3 << u"txtGrad:99 txtTemp:-99"_s;
+        QTest::newRow("dilution-typical") << QByteArray("dilution") << u"txtMlS:1000 txtDegrS:96 txtDegrR:40"_s;
+        QTest::newRow("dilution-widest-figures") << QByteArray("dilution") << u"txtMlS:9999 txtDegrS:96 txtDegrR:30"_s;
+        QTest::newRow("dilution-refusal") << QByteArray("dilution") << u"txtMlS:1000 txtDegrS:96 txtDegrR:-5"_s;
+        QTest::newRow("bottling-typical") << QByteArray("bottling") << u"txtBefore:96 txtAfter:40"_s;
+        QTest::newRow("bottling-four-digits-both") << QByteArray("bottling") << u"txtBefore:96 txtAfter:50"_s;
+        QTest::newRow("bottling-longest-lines-in-tables") << QByteArray("bottling") << u"txtBefore:99 txtAfter:1"_s;
+        QTest::newRow("bottling-longest-lines-at-all") << QByteArray("bottling") << u"txtBefore:.1 txtAfter:-9"_s;
+        QTest::newRow("correction-typical") << QByteArray("temperature-correction") << u"txtGrad:40 txtTemp:10"_s;
+        QTest::newRow("correction-beyond-the-thermometer") << QByteArray("temperature-correction") << u"txtGrad:99 txtTemp:-99"_s;
         // clang-format on
     }
 
     void notesCoverNothing() {
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(QString, typing);
         WindowFixture f;
-        f.openPage(PagesUnderTest()[std::size_t(page)].key);
+        f.openPage(page.constData());
         TypeAll(f, typing);
-        QWidget* shown = f.window->tabs()->page(page);
+        QWidget* shown = f.window->tabs()->page(PageIndex(page.constData()));
         QList<const QWidget*> notes;
         QList<const QWidget*> others;
         for (const QWidget* w : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -53,22 +53,22 @@ class SpeechTest : public QObject {
     // Orca 43 cuts a value at a zero-length run of text attributes; a box's
     // value is one run from its first character to its last.
     void boxValueIsOneRun_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("value");
-        QTest::newRow("one-character") << 0 << u"txtDegrR"_s << u"5"_s;
-        QTest::newRow("two-characters") << 1 << u"txtBefore"_s << u"96"_s;
-        QTest::newRow("four-characters") << 0 << u"txtMlS"_s << u"2000"_s;
-        QTest::newRow("decimal-comma") << 0 << u"txtMlS"_s << u"12,5"_s;
-        QTest::newRow("empty") << 5 << u"txtJuiceVol"_s << QString();
+        QTest::newRow("one-character") << QByteArray("dilution") << u"txtDegrR"_s << u"5"_s;
+        QTest::newRow("two-characters") << QByteArray("bottling") << u"txtBefore"_s << u"96"_s;
+        QTest::newRow("four-characters") << QByteArray("dilution") << u"txtMlS"_s << u"2000"_s;
+        QTest::newRow("decimal-comma") << QByteArray("dilution") << u"txtMlS"_s << u"12,5"_s;
+        QTest::newRow("empty") << QByteArray("sweetening") << u"txtJuiceVol"_s << QString();
     }
 
     void boxValueIsOneRun() {
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(QString, box);
         QFETCH(QString, value);
         WindowFixture f;
-        f.openPage(PagesUnderTest()[std::size_t(page)].key);
+        f.openPage(page.constData());
         f.typeOver(box.toLatin1().constData(), value);
         QAccessibleInterface* face = Face(f, box.toLatin1().constData());
         QCOMPARE(face->role(), QAccessible::EditableText);
@@ -88,29 +88,29 @@ class SpeechTest : public QObject {
     // The sentences read with what stands in their boxes, never with the
     // sample numbers or the blanks under them.
     void sentencesReadWithTheirValues_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("read");
         // clang-format off
-        QTest::newRow("dilution-sample-numbers") << 0 << u"txtMlS"_s << u"2000"_s << u"lblSource"_s << u"Имеется 2000 мл спирта крепостью 96 °"_s;
-        QTest::newRow("dilution-empty-box") << 0 << u"txtDegrR"_s << QString() << u"lblResult"_s << u"Разводим до крепости °"_s;
-        QTest::newRow("bottling-two-boxes") << 1 << u"txtAfter"_s << u"45"_s << u"lblConditions"_s << u"Спирт крепостью 96 ° разводим до 45 °"_s;
-        QTest::newRow("yield") << 2 << u"txtVolMash"_s << u"20"_s << u"Label3"_s << u"Имеется 20 л браги с содержанием 12 % сахара (Brix)"_s;
-        QTest::newRow("correction-blank-runs") << 3 << u"txtTemp"_s << u"25"_s << u"Label1_0"_s << u"Показания ареометра - 97 °, температура - 25 °С"_s;
-        QTest::newRow("regulator-blank-run") << 6 << u"txtPower"_s << u"3000"_s << u"Label1_1"_s << u"Мощность нагрузки 3000 ватт при 220 вольтах"_s;
+        QTest::newRow("dilution-sample-numbers") << QByteArray("dilution") << u"txtMlS"_s << u"2000"_s << u"lblSource"_s << u"Имеется 2000 мл спирта крепостью 96 °"_s;
+        QTest::newRow("dilution-empty-box") << QByteArray("dilution") << u"txtDegrR"_s << QString() << u"lblResult"_s << u"Разводим до крепости °"_s;
+        QTest::newRow("bottling-two-boxes") << QByteArray("bottling") << u"txtAfter"_s << u"45"_s << u"lblConditions"_s << u"Спирт крепостью 96 ° разводим до 45 °"_s;
+        QTest::newRow("yield") << QByteArray("mash-yield") << u"txtVolMash"_s << u"20"_s << u"Label3"_s << u"Имеется 20 л браги с содержанием 12 % сахара (Brix)"_s;
+        QTest::newRow("correction-blank-runs") << QByteArray("temperature-correction") << u"txtTemp"_s << u"25"_s << u"Label1_0"_s << u"Показания ареометра - 97 °, температура - 25 °С"_s;
+        QTest::newRow("regulator-blank-run") << QByteArray("power-regulator") << u"txtPower"_s << u"3000"_s << u"Label1_1"_s << u"Мощность нагрузки 3000 ватт при 220 вольтах"_s;
         // clang-format on
     }
 
     void sentencesReadWithTheirValues() {
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, sentence);
         QFETCH(QString, read);
         WindowFixture f;
-        f.openPage(PagesUnderTest()[std::size_t(page)].key);
+        f.openPage(page.constData());
         const QString caption = f.caption(sentence.toLatin1().constData());
         f.typeOver(box.toLatin1().constData(), typed);
         QAccessibleInterface* face = Face(f, sentence.toLatin1().constData());

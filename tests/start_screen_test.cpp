@@ -114,27 +114,28 @@ class StartScreenTest : public QObject {
 
     void pressEffectOfEveryCalculatePicture_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<int>("button");
-        for (auto [name, page] : {std::pair{"cmdGo", 0},
-                                  {"cmdGoo", 1},
-                                  {"cmdGooo", 2},
-                                  {"cmdGoooo", 3},
-                                  {"cmdGoSaharJuice", 5}}) {
+        for (auto [name, page] : {std::pair{"cmdGo", "dilution"},
+                                  {"cmdGoo", "bottling"},
+                                  {"cmdGooo", "mash-yield"},
+                                  {"cmdGoooo", "temperature-correction"},
+                                  {"cmdGoSaharJuice", "sweetening"}}) {
             for (auto [tag, button] : {std::pair{"left", Qt::LeftButton},
                                        {"right", Qt::RightButton},
                                        {"middle", Qt::MiddleButton}}) {
-                QTest::addRow("%s-%s", name, tag) << QString(name) << page << int(button);
+                QTest::addRow("%s-%s", name, tag)
+                    << QString(name) << QByteArray(page) << int(button);
             }
         }
     }
 
     void pressEffectOfEveryCalculatePicture() {
         QFETCH(QString, name);
-        QFETCH(int, page);
+        QFETCH(QByteArray, page);
         QFETCH(int, button);
         WindowFixture f;
-        f.openPage(PagesUnderTest()[std::size_t(page)].key);
+        f.openPage(page.constData());
         auto* picture = f.find<form::Picture>(name.toLatin1().constData());
         const float left = picture->left();
         const float top = picture->top();
