@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "form/controls.h"
+#include "form/platform.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,13 +64,12 @@ void ReleaseStartMessages() {
 
 int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)>& aboutToShow) {
     auto outcome = ReadCommandLine(argc, argv);
-    if (!outcome) {
+    if (!outcome && form::platform::NeedsDisplayServer()) {
         outcome =
             CheckGraphicalSession(argc, argv, [](const char* name) { return std::getenv(name); });
     }
     if (outcome) {
-        std::fputs(outcome->output.c_str(), stdout);
-        std::fputs(outcome->error.c_str(), stderr);
+        form::platform::ShowCommandLineAnswer(outcome->output, outcome->error);
         return outcome->exitStatus;
     }
     handlerBefore = qInstallMessageHandler(HoldStartMessage);

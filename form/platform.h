@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string_view>
+
+#include "form/system.h"
+
+// What differs between the desktops the program runs on, beside what Qt hides:
+// one source file per system (platform_unix.cpp, platform_windows.cpp).
+namespace form::platform {
+
+// True where a window needs a display server named in the environment (X11 or
+// Wayland), false where the system always has a screen (Windows).
+[[nodiscard]] bool NeedsDisplayServer();
+
+// Shows what the command line answers before any window exists. A Unix
+// program writes to its standard output and error; a Windows program without
+// a console writes to the console it was started from, or to where its
+// output was redirected, and otherwise shows the text in a message box.
+void ShowCommandLineAnswer(std::string_view output, std::string_view error);
+
+// Opens the system's own beep where the platform plugin has none: the desktop
+// sound theme's bell through libcanberra on Unix, MessageBeep on Windows. Runs
+// on the bell's own thread.
+[[nodiscard]] BackgroundBell::Player OpenSystemSound(const QByteArray& appName,
+                                                     const QByteArray& appId);
+
+}  // namespace form::platform
