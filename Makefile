@@ -18,7 +18,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps deps-test configure-program configure build build-tests run test format-check tidy test-plain test-sanitize \
 	fuzz-build test-fuzz fuzz package bench pictures accuracy-docs screenshots clean \
-	test-wine-core
+	test-wine-core windows test-windows
 
 all: build
 
@@ -88,6 +88,18 @@ test-wine-core: deps-test
 		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 	@cmake --build $(WINE_CORE_BUILD) -j $(JOBS)
 	@cd $(WINE_CORE_BUILD) && ctest --output-on-failure
+
+# The program for Windows: Qt for Windows is built once into ~/.cache/distcalc
+# (about an hour the first time), then distcalc.exe, its zip and its installer
+# land in build-windows/.
+windows:
+	@scripts/build-qt-windows.sh
+	@if [ ! -f $(WINDOWS_BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+			-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDISTCALC_BENCHMARKS=OFF > /dev/null; \
+	fi
+	@cmake --build $(WINDOWS_BUILD) --target distcalc -j $(JOBS)
+	@scripts/package-windows.sh $(WINDOWS_BUILD)
 
 # Fuzzes each target for FUZZ_SECONDS, growing a corpus outside the tree.
 fuzz: fuzz-build

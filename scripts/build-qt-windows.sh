@@ -19,6 +19,9 @@ jobs="${JOBS:-$(nproc)}"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
 stamp="$prefix/distcalc-qt-version"
+src_parent="$cache/qt6-base-source"
+upstream="${version%%-*}"
+src="$src_parent/qt6-base-${upstream#*:}"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     echo "Qt $version for Windows is in $prefix"
     exit 0
@@ -57,9 +60,6 @@ ensure_deb_src() {
     "${sudo_cmd[@]}" apt-get update -qq
 }
 
-src_parent="$cache/qt6-base-source"
-upstream="${version%%-*}"
-src="$src_parent/qt6-base-${upstream#*:}"
 if [ ! -f "$src/CMakeLists.txt" ]; then
     ensure_deb_src
     rm -rf "$src_parent"
@@ -90,5 +90,7 @@ if ! nice -n 19 cmake -S "$src" -B "$build" -G Ninja \
     echo "Building Qt for Windows failed; the whole log is $log" >&2
     exit 1
 fi
+# Qt's licence travels with the DLLs in the zip and the installer.
+cp "$src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL3.txt"
 echo "$version" > "$stamp"
 echo "Qt $version for Windows is in $prefix"
