@@ -41,8 +41,7 @@ bool WriteTo(HANDLE handle, std::string_view text) {
         return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written,
                              nullptr) != 0;
     }
-    return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) !=
-           0;
+    return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != 0;
 }
 
 bool WriteAll(HANDLE out, std::string_view output, HANDLE err, std::string_view error) {
@@ -53,15 +52,14 @@ bool WriteAll(HANDLE out, std::string_view output, HANDLE err, std::string_view 
 
 void ShowCommandLineAnswer(std::string_view output, std::string_view error) {
     // Redirected by whoever started us (`distcalc --version > file`).
-    if (WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), output, GetStdHandle(STD_ERROR_HANDLE),
-                 error)) {
+    if (WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), output, GetStdHandle(STD_ERROR_HANDLE), error)) {
         return;
     }
     // Started from a console window: answer there, as a console program would.
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                     0, nullptr);
+        HANDLE console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         const bool written = WriteAll(console, output, console, error);
         if (console != INVALID_HANDLE_VALUE) {
             CloseHandle(console);
