@@ -101,6 +101,26 @@ windows:
 	@cmake --build $(WINDOWS_BUILD) --target distcalc -j $(JOBS)
 	@scripts/package-windows.sh $(WINDOWS_BUILD)
 
+# Everything built for Windows with the cached Qt, and tried under Wine on a
+# virtual screen: the window suite on the offscreen platform, then the real
+# program driven with key presses and compared with the Linux build's screens,
+# then the installer, the installed program and the uninstaller.
+test-windows: windows configure-program
+	@cmake -S . -B $(WINDOWS_BUILD) -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@scripts/package-windows.sh $(WINDOWS_BUILD) > /dev/null
+	@cd $(WINDOWS_BUILD) && ../tests/windows/with_xvfb.sh ctest --output-on-failure --timeout 900
+	@cmake --build $(BUILD) --target screenshots pages_for_scripts -j $(JOBS)
+	@rm -rf $(WINDOWS_BUILD)/linux-screens && mkdir -p $(WINDOWS_BUILD)/linux-screens
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots $(WINDOWS_BUILD)/linux-screens > /dev/null
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/pages_for_scripts --typical-use \
+		> $(WINDOWS_BUILD)/linux-screens/typical-use.json
+	@version=$$(cat $(WINDOWS_BUILD)/distcalc-version.txt); \
+	tests/windows/with_xvfb.sh python3 tests/windows/windows_test.py \
+		$(WINDOWS_BUILD)/stage/distcalc-$$version $(WINDOWS_BUILD)/distcalc-$$version-setup.exe \
+		$(WINDOWS_BUILD)/linux-screens/typical-use.json $(WINDOWS_BUILD)/linux-screens \
+		$(WINDOWS_BUILD)/desktop-test
+
 # Fuzzes each target for FUZZ_SECONDS, growing a corpus outside the tree.
 fuzz: fuzz-build
 	@for target in text_to_number number_to_text; do \

@@ -36,6 +36,12 @@ export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wine wineboot --init > /dev/null 2>&1 || true
+        # Windows' Arial and Times New Roman are not here: their metric twins
+        # stand in under the same names, as fontconfig does for the Linux build.
+        for pair in "Arial=Liberation Sans" "Times New Roman=Liberation Serif"; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" \
+                /t REG_SZ /d "${pair#*=}" /f > /dev/null 2>&1 || true
+        done
         wineserver --wait || true
     fi
 ) 9> "$WINEPREFIX.lock"

@@ -84,6 +84,8 @@ Section "Uninstall"
     !include "${FILES_UNINSTALL}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    ; The user's own programs folder, if ours was all it held.
+    RMDir "$LOCALAPPDATA\Programs"
     Delete "$SMPROGRAMS\${SHORTCUT}"
     Delete "$DESKTOP\${SHORTCUT}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
