@@ -9,6 +9,7 @@
 #include "app/page_roster.h"
 #include "form/accessibility.h"
 #include "form/announcer.h"
+#include "form/platform.h"
 #include "form/system.h"
 #include "pages/page_style.h"
 
@@ -55,6 +56,7 @@ MainWindow::MainWindow(UserSettings settings) : context_(MakeContext(std::move(s
     connect(image1_, &form::Picture::clicked, this, &MainWindow::reveal);
     connect(image1_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 
+    form::platform::AddFontStandIns();
     // The headers' family; fontconfig knows Arial only by its metric twin's alias.
     QFont::insertSubstitutions(QStringLiteral("Arial CYR"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});

@@ -20,6 +20,11 @@ namespace form::platform {
 // output was redirected, and otherwise shows the text in a message box.
 void ShowCommandLineAnswer(std::string_view output, std::string_view error);
 
+// Names the metric twins of Arial and Times New Roman as stand-ins where the
+// fonts themselves are missing: under Wine, and on Qt's offscreen platform on
+// Windows, which reads only Qt's own font folder. Fontconfig does this on Unix.
+void AddFontStandIns();
+
 // Opens the system's own beep where the platform plugin has none: the desktop
 // sound theme's bell through libcanberra on Unix, MessageBeep on Windows. Runs
 // on the bell's own thread.

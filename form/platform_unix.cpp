@@ -19,6 +19,8 @@ void ShowCommandLineAnswer(std::string_view output, std::string_view error) {
     std::fwrite(error.data(), 1, error.size(), stderr);
 }
 
+void AddFontStandIns() {}
+
 namespace {
 
 // libcanberra, loaded at the first beep that needs it: a program that never

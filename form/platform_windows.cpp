@@ -1,5 +1,7 @@
 #include "form/platform.h"
 
+#include <QFont>
+
 #include <windows.h>
 
 #include <string>
@@ -73,6 +75,13 @@ void ShowCommandLineAnswer(std::string_view output, std::string_view error) {
     const std::wstring text = Wide(error.empty() ? output : error);
     MessageBoxW(nullptr, text.c_str(), L"distcalc",
                 MB_OK | (error.empty() ? MB_ICONINFORMATION : MB_ICONERROR));
+}
+
+void AddFontStandIns() {
+    // A substitute is asked only when the family itself is not there.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
 }
 
 BackgroundBell::Player OpenSystemSound(const QByteArray&, const QByteArray&) {

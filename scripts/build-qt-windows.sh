@@ -22,7 +22,24 @@ stamp="$prefix/distcalc-qt-version"
 src_parent="$cache/qt6-base-source"
 upstream="${version%%-*}"
 src="$src_parent/qt6-base-${upstream#*:}"
+# What the installed Qt carries beside itself: its licence, which travels with
+# the DLLs in the zip and the installer, and fonts for the offscreen platform,
+# which on Windows reads only Qt's own font folder (lib/fonts), not the
+# system's: the metric twins of Arial and Times New Roman, so that tests on
+# that platform measure text as the window shows it.
+complete_cache() {
+    if [ ! -f "$prefix/LICENSE.LGPL3.txt" ]; then
+        cp "$src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL3.txt"
+    fi
+    mkdir -p "$prefix/lib/fonts"
+    cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf \
+        /usr/share/fonts/truetype/liberation/LiberationSerif-*.ttf "$prefix/lib/fonts/"
+}
+
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
+    if [ ! -f "$prefix/LICENSE.LGPL3.txt" ] || [ ! -d "$prefix/lib/fonts" ]; then
+        complete_cache
+    fi
     echo "Qt $version for Windows is in $prefix"
     exit 0
 fi
@@ -90,7 +107,6 @@ if ! nice -n 19 cmake -S "$src" -B "$build" -G Ninja \
     echo "Building Qt for Windows failed; the whole log is $log" >&2
     exit 1
 fi
-# Qt's licence travels with the DLLs in the zip and the installer.
-cp "$src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL3.txt"
+complete_cache
 echo "$version" > "$stamp"
 echo "Qt $version for Windows is in $prefix"
