@@ -20,6 +20,13 @@ namespace form::platform {
 // output was redirected, and otherwise shows the text in a message box.
 void ShowCommandLineAnswer(std::string_view output, std::string_view error);
 
+// Whether start-up may read the font list and decode the start picture on
+// other threads while this one builds the window. Not on Windows: there two
+// threads loading Qt's plugins at once crashed inside Qt's regular-expression
+// JIT (tried under Wine), and GDI's font enumeration shares one device context
+// with the measuring of text.
+[[nodiscard]] bool StartUpMayUseThreads();
+
 // Names the metric twins of Arial and Times New Roman as stand-ins where the
 // fonts themselves are missing: under Wine, and on Qt's offscreen platform on
 // Windows, which reads only Qt's own font folder. Fontconfig does this on Unix.

@@ -19,6 +19,10 @@ void ShowCommandLineAnswer(std::string_view output, std::string_view error) {
     std::fwrite(error.data(), 1, error.size(), stderr);
 }
 
+bool StartUpMayUseThreads() {
+    return true;  // fontconfig and the plugin loader lock their own data
+}
+
 void AddFontStandIns() {}
 
 namespace {

@@ -77,6 +77,10 @@ void ShowCommandLineAnswer(std::string_view output, std::string_view error) {
                 MB_OK | (error.empty() ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
+bool StartUpMayUseThreads() {
+    return false;
+}
+
 void AddFontStandIns() {
     // A substitute is asked only when the family itself is not there.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

@@ -22,9 +22,6 @@ mingw_dirs=(/usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib
 rm -rf "$build/stage"
 mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/styles" "$stage/translations"
 cp "$build/distcalc.exe" "$stage/"
-if [ -n "${DISTCALC_SIGN_COMMAND:-}" ]; then
-    sh -c "${DISTCALC_SIGN_COMMAND//%1/\"\$0\"}" "$stage/distcalc.exe"
-fi
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/imageformats/qjpeg.dll" "$stage/imageformats/"
 if [ -f "$qt/plugins/styles/qwindowsvistastyle.dll" ]; then
@@ -61,6 +58,14 @@ while [ "$changed" = yes ]; do
         x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\s*DLL Name: //p'
     done | sort -u)
 done
+
+# No debugging symbols: they would make the download several times larger.
+find "$stage" -name '*.exe' -o -name '*.dll' | while IFS= read -r f; do
+    x86_64-w64-mingw32-strip --strip-unneeded "$f"
+done
+if [ -n "${DISTCALC_SIGN_COMMAND:-}" ]; then
+    sh -c "${DISTCALC_SIGN_COMMAND//%1/\"\$0\"}" "$stage/distcalc.exe"
+fi
 
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$qt/LICENSE.LGPL3.txt" "$stage/LICENSE.Qt.LGPL3.txt"
