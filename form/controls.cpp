@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "form/platform.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,6 +18,7 @@ QFont MakeFont(const FontStyle& style) {
     QFont font(QString::fromLatin1(style.family));
     font.setPointSizeF(style.points);
     font.setBold(style.bold);
+    platform::FitToPixels(font);
     return font;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 
 #include <string_view>
 
@@ -31,6 +32,13 @@ void ShowCommandLineAnswer(std::string_view output, std::string_view error);
 // fonts themselves are missing: under Wine, and on Qt's offscreen platform on
 // Windows, which reads only Qt's own font folder. Fontconfig does this on Unix.
 void AddFontStandIns();
+
+// Sets how `font` is fitted to the pixel grid so that text measures as the
+// layout expects: advances in fractions of a pixel, as fontconfig's slight
+// hinting gives on Unix. On Windows GDI rounds every advance to whole pixels,
+// which widens the runs of blanks in the sentences until they wrap; DirectWrite
+// with vertical hinting only keeps the fractions.
+void FitToPixels(QFont& font);
 
 // Opens the system's own beep where the platform plugin has none: the desktop
 // sound theme's bell through libcanberra on Unix, MessageBeep on Windows. Runs

@@ -25,6 +25,8 @@ bool StartUpMayUseThreads() {
 
 void AddFontStandIns() {}
 
+void FitToPixels(QFont&) {}
+
 namespace {
 
 // libcanberra, loaded at the first beep that needs it: a program that never

@@ -88,6 +88,10 @@ void AddFontStandIns() {
                               QStringLiteral("Liberation Serif"));
 }
 
+void FitToPixels(QFont& font) {
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+}
+
 BackgroundBell::Player OpenSystemSound(const QByteArray&, const QByteArray&) {
     // The sound the user chose for "Default Beep" in the sound settings.
     return [] { MessageBeep(MB_OK); };

@@ -42,6 +42,12 @@ export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
             wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" \
                 /t REG_SZ /d "${pair#*=}" /f > /dev/null 2>&1 || true
         done
+        # Smoothed (grey) text, as Windows draws it by default; Wine's own
+        # default is bare pixels, which no Windows user sees.
+        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f \
+            > /dev/null 2>&1 || true
+        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f \
+            > /dev/null 2>&1 || true
         wineserver --wait || true
     fi
 ) 9> "$WINEPREFIX.lock"

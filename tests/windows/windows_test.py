@@ -30,18 +30,22 @@ TITLE = "Калькулятор ректификатора-дистиллято�
 SHORTCUT = TITLE + ".lnk"
 UNINSTALL_KEY = r"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\distcalc"
 
-# Screens are compared in blocks of 8x8 pixels, by the mean difference of
-# their grey levels. Text is drawn by another font engine under Wine (GDI and
-# Wine's FreeType, not Qt's own FreeType on Linux), with other hinting and
-# anti-aliasing, so a glyph's edge pixels differ everywhere there are letters;
-# averaged over a block that stays below BLOCK_LIMIT. A box, a picture or an
-# answer out of place, or text missing or different, moves whole blocks far
-# beyond it. Up to BLOCKS_ALLOWED of the blocks may differ: a text cursor, the
-# native style's focus frame of the box typed last, and words whose advance
-# differs by a pixel.
-BLOCK = 8
-BLOCK_LIMIT = 24.0
+# Screens are compared in blocks of 16x16 pixels of the grey picture blurred
+# by 2 pixels, by the mean difference of their grey levels. Text is drawn by
+# another font engine under Wine (DirectWrite and Wine's FreeType, not Qt's own
+# FreeType on Linux), with other anti-aliasing and advances differing by a
+# fraction of a pixel, so glyph edges differ everywhere there are letters and a
+# long line may end a pixel or two away; blurred and averaged over a block that
+# stays below BLOCK_LIMIT, and such blocks stand alone. A box, a picture or an
+# answer out of place, missing or different changes a run of blocks along a
+# line of text or a box's edge. Measured here: at most 1.1 % of the blocks and
+# runs of 6 (the focus mark of the page's header, which the Linux pictures do
+# not show); an answer line blanked out gave 4.4 % and a run of 37.
+BLOCK = 16
+BLUR = "0x2"
+BLOCK_LIMIT = 16.0
 BLOCKS_ALLOWED = 0.02
+RUN_ALLOWED = 8
 
 failures = []
 
@@ -72,6 +76,8 @@ class Wine:
         self.env = dict(os.environ)
         self.env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEARCH="win64",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
+        # Windows told to use Russian regional settings: the decimal comma.
+        self.env.update(LC_ALL="ru_RU.UTF-8", LANG="ru_RU.UTF-8")
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
         if dll_dirs:
@@ -139,8 +145,8 @@ def grey_pixels(path_or_crop):
         source = [shot]
     size = subprocess.run(["identify", "-format", "%w %h", source[0]], check=True,
                           capture_output=True, text=True).stdout.split()
-    raw = subprocess.run(["convert", *source, "-colorspace", "Gray", "-depth", "8", "gray:-"],
-                         check=True, capture_output=True).stdout
+    raw = subprocess.run(["convert", *source, "-colorspace", "Gray", "-blur", BLUR, "-depth", "8",
+                          "gray:-"], check=True, capture_output=True).stdout
     return int(size[0]), int(size[1]), raw
 
 
@@ -151,31 +157,40 @@ def compare(name, linux_png, crop, keep_as):
     if not check(f"{name}: the window is {lw}x{lh} as on Linux", (lw, lh) == (ww, wh),
                  f"{ww}x{wh}"):
         return
-    differing = []
-    blocks = 0
-    for by in range(0, lh, BLOCK):
-        for bx in range(0, lw, BLOCK):
+    cols = (lw + BLOCK - 1) // BLOCK
+    rows = (lh + BLOCK - 1) // BLOCK
+    differs = [[False] * cols for _ in range(rows)]
+    for r in range(rows):
+        for c in range(cols):
             total = 0
             count = 0
-            for y in range(by, min(by + BLOCK, lh)):
+            for y in range(r * BLOCK, min((r + 1) * BLOCK, lh)):
                 row = y * lw
-                for x in range(bx, min(bx + BLOCK, lw)):
+                for x in range(c * BLOCK, min((c + 1) * BLOCK, lw)):
                     total += abs(linux[row + x] - wine[row + x])
                     count += 1
-            blocks += 1
-            if total / count > BLOCK_LIMIT:
-                differing.append((bx, by))
-    share = len(differing) / blocks
-    where = ", ".join(f"{x},{y}" for x, y in differing[:8])
-    check(f"{name}: looks as on Linux", share <= BLOCKS_ALLOWED,
-          f"{len(differing)} of {blocks} blocks differ ({share:.1%}){': ' + where if where else ''};"
-          f" Wine's picture: {keep_as}")
+            differs[r][c] = total / count > BLOCK_LIMIT
+    share = sum(map(sum, differs)) / (rows * cols)
+    longest = 0
+    for line in differs + [list(column) for column in zip(*differs)]:
+        run = 0
+        for d in line:
+            run = run + 1 if d else 0
+            longest = max(longest, run)
+    where = ", ".join(f"{c * BLOCK},{r * BLOCK}" for r in range(rows) for c in range(cols)
+                      if differs[r][c])[:120]
+    check(f"{name}: looks as on Linux", share <= BLOCKS_ALLOWED and longest <= RUN_ALLOWED,
+          f"{share:.1%} of the blocks differ, the longest run is {longest}"
+          f"{' at ' + where if where else ''}; Wine's picture: {keep_as}")
 
 
 def drive_program(stage, plan, linux_shots):
     wine = Wine(os.path.join(WORK, "prefix-program"))
     wine.create()
-    program = wine.start(os.path.join(stage, "distcalc.exe"), stdout=subprocess.DEVNULL,
+    # Qt's Fusion style, as on Linux: the comparison is of the layout, and
+    # the native style draws frames and headers its own way.
+    program = wine.start(os.path.join(stage, "distcalc.exe"), "-style", "fusion",
+                         stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     try:
         window = find_window(180)
@@ -211,6 +226,10 @@ def drive_program(stage, plan, linux_shots):
                 elif step["kind"] == "press":
                     xdotool("mousemove", *at, "click", "1")
                 elif step["kind"] == "point":
+                    # A move within the page first: coming from outside the
+                    # window, the first position is only an entry.
+                    xdotool("mousemove", str(x + step["x"] - 20), at[1])
+                    time.sleep(0.3)
                     xdotool("mousemove", *at)
                     pointer_stays = True
                 elif step["kind"] == "scroll":
