@@ -5,6 +5,8 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+WINE_CORE_BUILD ?= build-wine-core
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
@@ -15,7 +17,8 @@ MAKEFLAGS += --no-print-directory
 .NOTPARALLEL:
 
 .PHONY: all deps deps-test configure-program configure build build-tests run test format-check tidy test-plain test-sanitize \
-	fuzz-build test-fuzz fuzz package bench pictures accuracy-docs screenshots clean
+	fuzz-build test-fuzz fuzz package bench pictures accuracy-docs screenshots clean \
+	test-wine-core windows test-windows
 
 all: build
 
@@ -50,8 +53,8 @@ build-tests: configure
 
 # The whole suite: the format check, the plain build, clang-tidy, the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of each
-# fuzz target.
-test: format-check test-plain tidy test-sanitize test-fuzz
+# fuzz target, and the plain C++ suites cross-built for Windows and run under Wine.
+test: format-check test-plain tidy test-sanitize test-fuzz test-wine-core
 
 format-check: deps-test
 	@scripts/check-format.sh
@@ -76,6 +79,47 @@ fuzz-build: deps-test
 
 test-fuzz: fuzz-build
 	@cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+# The numbers, alcoholometry and formula suites built with MinGW-w64 and run
+# under Wine, on the Windows C runtime; no Qt is needed.
+test-wine-core: deps-test
+	@cmake -S . -B $(WINE_CORE_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DDISTCALC_CORE_ONLY=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
+	@cmake --build $(WINE_CORE_BUILD) -j $(JOBS)
+	@cd $(WINE_CORE_BUILD) && ctest --output-on-failure
+
+# The program for Windows: Qt for Windows is built once into ~/.cache/distcalc
+# (about an hour the first time), then distcalc.exe, its zip and its installer
+# land in build-windows/.
+windows:
+	@scripts/build-qt-windows.sh
+	@if [ ! -f $(WINDOWS_BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+			-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDISTCALC_BENCHMARKS=OFF > /dev/null; \
+	fi
+	@cmake --build $(WINDOWS_BUILD) --target distcalc -j $(JOBS)
+	@scripts/package-windows.sh $(WINDOWS_BUILD)
+
+# Everything built for Windows with the cached Qt, and tried under Wine on a
+# virtual screen: the window suite on the offscreen platform, then the real
+# program driven with key presses and compared with the Linux build's screens,
+# then the installer, the installed program and the uninstaller.
+test-windows: windows configure-program
+	@cmake -S . -B $(WINDOWS_BUILD) -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@scripts/package-windows.sh $(WINDOWS_BUILD) > /dev/null
+	@cd $(WINDOWS_BUILD) && ../tests/windows/with_xvfb.sh ctest --output-on-failure --timeout 900
+	@cmake --build $(BUILD) --target screenshots pages_for_scripts -j $(JOBS)
+	@rm -rf $(WINDOWS_BUILD)/linux-screens && mkdir -p $(WINDOWS_BUILD)/linux-screens
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots $(WINDOWS_BUILD)/linux-screens > /dev/null
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/pages_for_scripts --typical-use \
+		> $(WINDOWS_BUILD)/linux-screens/typical-use.json
+	@version=$$(cat $(WINDOWS_BUILD)/distcalc-version.txt); \
+	tests/windows/with_xvfb.sh python3 tests/windows/windows_test.py \
+		$(WINDOWS_BUILD)/stage/distcalc-$$version $(WINDOWS_BUILD)/distcalc-$$version-setup.exe \
+		$(WINDOWS_BUILD)/linux-screens/typical-use.json $(WINDOWS_BUILD)/linux-screens \
+		$(WINDOWS_BUILD)/desktop-test
 
 # Fuzzes each target for FUZZ_SECONDS, growing a corpus outside the tree.
 fuzz: fuzz-build
@@ -118,4 +162,4 @@ screenshots: configure-program
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots docs/screenshots
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WINE_CORE_BUILD) $(WINDOWS_BUILD)

@@ -10,10 +10,12 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "form/picture.h"
+#include "form/platform.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,17 +61,27 @@ void ReleaseStartMessages() {
     heldMessages.clear();
 }
 
+// Runs `work` on another core where the platform lets start-up use threads,
+// and at once otherwise.
+template <typename Work>
+std::jthread Aside(Work work) {
+    if (form::platform::StartUpMayUseThreads()) {
+        return std::jthread(std::move(work));
+    }
+    work();
+    return {};
+}
+
 }  // namespace
 
 int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)>& aboutToShow) {
     auto outcome = ReadCommandLine(argc, argv);
-    if (!outcome) {
+    if (!outcome && form::platform::NeedsDisplayServer()) {
         outcome =
             CheckGraphicalSession(argc, argv, [](const char* name) { return std::getenv(name); });
     }
     if (outcome) {
-        std::fputs(outcome->output.c_str(), stdout);
-        std::fputs(outcome->error.c_str(), stderr);
+        form::platform::ShowCommandLineAnswer(outcome->output, outcome->error);
         return outcome->exitStatus;
     }
     handlerBefore = qInstallMessageHandler(HoldStartMessage);
@@ -79,7 +91,7 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
     // The font database is thread-safe: read it on the other core while this
     // one loads the translations and decodes the start picture.
     // A jthread joins even if building the window throws.
-    std::jthread fontList([] { (void)QFontDatabase::families(); });
+    std::jthread fontList = Aside([] { (void)QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("distcalc"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.distcalc.Distcalc"));
 
@@ -95,11 +107,16 @@ int RunApplication(int argc, char* argv[], const std::function<void(MainWindow&)
     const QString startFile =
         form::PictureFile(QStringLiteral(":/assets/start.jpg"), app.devicePixelRatio());
     QImage startImage;
-    std::jthread startPicture([&startImage, &startFile] { startImage = QImage(startFile); });
+    std::jthread startPicture =
+        Aside([&startImage, &startFile] { startImage = QImage(startFile); });
 
     MainWindow window;
-    fontList.join();
-    startPicture.join();
+    if (fontList.joinable()) {
+        fontList.join();
+    }
+    if (startPicture.joinable()) {
+        startPicture.join();
+    }
     window.startPicture()->setImage(std::move(startImage), startFile);
     window.centreOnScreen();
     if (aboutToShow) {

@@ -11,6 +11,7 @@
 #include "form/announcer.h"
 #include "form/beep.h"
 #include "form/picture.h"
+#include "form/platform.h"
 #include "form/style.h"
 #include "form/twips.h"
 #include "pages/page_style.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(UserSettings settings, std::span<const PageRow> roster)
     connect(startPicture_, &form::Picture::clicked, this, &MainWindow::reveal);
     connect(startPicture_, &form::Picture::doubleClicked, this, &MainWindow::reveal);
 
+    form::platform::AddFontStandIns();
     // The headers' family; fontconfig knows Arial only by its metric twin's alias.
     QFont::insertSubstitutions(QStringLiteral("Arial CYR"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});

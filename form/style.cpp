@@ -1,11 +1,14 @@
 #include "form/style.h"
 
+#include "form/platform.h"
+
 namespace form {
 
 QFont MakeFont(const FontStyle& style) {
     QFont font(QString::fromLatin1(style.family));
     font.setPointSizeF(style.points);
     font.setBold(style.bold);
+    platform::FitToPixels(font);
     return font;
 }
 

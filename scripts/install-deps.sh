@@ -2,6 +2,8 @@
 # Installs the Debian packages a step needs, and only those that are missing:
 #   install-deps.sh build   what building and running the program need (make run)
 #   install-deps.sh test    that, plus every tool the whole suite uses (make test)
+#   install-deps.sh windows what the Windows build, its installer and its tests
+#                           under Wine need (make windows, make test-windows)
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail
 
@@ -23,6 +25,15 @@ test=(
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
     # the program as a blind user hears it: Orca, its speech, a window manager
     orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox locales
+    # the plain C++ suites cross-built for Windows and run under Wine
+    g++-mingw-w64-x86-64-posix wine wine64 googletest ninja-build
+)
+windows=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest ninja-build
+    # Qt's source and its host tools (moc, rcc, uic) of the same version
+    dpkg-dev qt6-base-dev-tools
+    # the installer, the zip, and the program under Wine on a virtual screen
+    nsis zip unzip xvfb xauth xdotool x11-apps imagemagick
 )
 
 sudo_cmd=()
@@ -51,9 +62,10 @@ install_missing() {
 }
 
 packages=("${build[@]}")
-if [ "${1:-build}" = "test" ]; then
-    packages+=("${test[@]}")
-fi
+case "${1:-build}" in
+    test) packages+=("${test[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+esac
 install_missing "${packages[@]}"
 
 if [ "${1:-build}" = "test" ]; then

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs a cross-built Windows program under Wine, headless, in a Wine prefix of
+# the build's own (never the user's ~/.wine):
+#   wine-run.sh PREFIX-DIR PROGRAM.exe [ARGUMENTS...]
+# The MinGW runtime DLLs, and Qt's when DISTCALC_QT_WINDOWS names a Qt for
+# Windows, are found through WINEPATH. The program's exit status is returned.
+set -euo pipefail
+
+prefix="$1"
+shift
+mkdir -p "$prefix"
+export WINEPREFIX
+WINEPREFIX="$(cd "$prefix" && pwd)"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEARCH=win64
+
+windows_path() {
+    local unix="$1"
+    echo "Z:${unix//\//\\}"
+}
+dirs=(/usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+if [ -n "${DISTCALC_QT_WINDOWS:-}" ]; then
+    dirs=("$DISTCALC_QT_WINDOWS/bin" "${dirs[@]}")
+fi
+winepath=""
+for d in "${dirs[@]}"; do
+    winepath+="${winepath:+;}$(windows_path "$d")"
+done
+export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
+
+# The first start creates the prefix; tests running side by side wait for it
+# instead of creating it twice.
+(
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wine wineboot --init > /dev/null 2>&1 || true
+        # Windows' Arial and Times New Roman are not here: their metric twins
+        # stand in under the same names, as fontconfig does for the Linux build.
+        for pair in "Arial=Liberation Sans" "Times New Roman=Liberation Serif"; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" \
+                /t REG_SZ /d "${pair#*=}" /f > /dev/null 2>&1 || true
+        done
+        # Smoothed (grey) text, as Windows draws it by default; Wine's own
+        # default is bare pixels, which no Windows user sees.
+        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f \
+            > /dev/null 2>&1 || true
+        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f \
+            > /dev/null 2>&1 || true
+        wineserver --wait || true
+    fi
+) 9> "$WINEPREFIX.lock"
+
+exec wine "$@"
