@@ -52,4 +52,21 @@ export WINEPATH="$winepath${WINEPATH:+;$WINEPATH}"
     fi
 ) 9> "$WINEPREFIX.lock"
 
+# Wine keeps QT_* variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR) from the
+# Windows program: set them in its own environment through cmd, which returns
+# the program's exit status. No quotes: Wine would escape them for cmd, so
+# the paths and arguments must hold no blanks.
+qt_vars="$(env | grep -E '^QT_[A-Za-z0-9_]*=' || true)"
+if [ -n "$qt_vars" ] && [ -f "$1" ]; then
+    line=""
+    while IFS= read -r assignment; do
+        line+="set $assignment&& "
+    done <<< "$qt_vars"
+    line+="$(windows_path "$(readlink -f "$1")")"
+    shift
+    for argument in "$@"; do
+        line+=" $argument"
+    done
+    exec wine cmd /c "$line"
+fi
 exec wine "$@"
