@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "pages/heating_page.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
 
@@ -188,6 +189,31 @@ class DistillationPagesTest : public QObject {
         CheckAnswers(f, {{"lblHeatTime", "Нагрев займёт 55 мин"},
                          {"lblHeatPower", "Нужна мощность 2765 Вт"},
                          {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}});
+    }
+
+    // The heating binding alone on a bare widget: an edit in the boiling block
+    // runs the boiling routine once a keystroke and leaves the heating answers
+    // as they stand.
+    void blocksRunApartOnABareWidget() {
+        PageContext context;
+        context.decimalSeparator = [] { return QStringLiteral(","); };
+        context.beep = [] {};
+        QWidget page;
+        HeatingPage binding(&page, context);
+        QCOMPARE(binding.description().key, u"heating"_s);
+        QCOMPARE(binding.description().answers,
+                 (QStringList{u"lblHeatTime"_s, u"lblHeatPower"_s, u"lblBoil"_s}));
+        QSignalSpy runs(&binding, &PageBinding::ran);
+        auto* time = page.findChild<QLabel*>(u"lblHeatTime"_s);
+        auto* boil = page.findChild<QLabel*>(u"lblBoil"_s);
+        auto* pressure = page.findChild<QLineEdit*>(u"txtPressure"_s);
+        // A mark that only a run of the heating routine would overwrite.
+        time->setText(u"mark"_s);
+        pressure->selectAll();
+        QTest::keyClicks(pressure, u"700"_s);
+        QCOMPARE(runs.count(), 3);
+        QCOMPARE(boil->text(), u"В кубе около 9,3 % спирта, в паре около 49,0 %"_s);
+        QCOMPARE(time->text(), u"mark"_s);
     }
 
     // The initial decimals are written in the user's separator.
