@@ -7,7 +7,6 @@ namespace {
 using page_style::kAnswerFont;
 using page_style::kSentenceFont;
 
-constexpr form::FontStyle kFootFont{"Arial", 9, false};
 const QColor kWhite(255, 255, 255);
 const QColor kAnswerRed(128, 0, 0);
 
@@ -69,8 +68,8 @@ form::Label* SentencePage::footNote(const char* name, const QString& text, int l
     const double top = kFootLastTop - (lines - 1) * kFootLineHeight;
     return new form::Label(
         page_, QString::fromLatin1(name),
-        {kSentenceLeft, top, kFootWidth, lines * kFootLineHeight + kFootBelowLine}, text, kFootFont,
-        textColor);
+        {kSentenceLeft, top, kFootWidth, lines * kFootLineHeight + kFootBelowLine}, text,
+        page_style::kNoteFont, textColor);
 }
 
 form::PictureButton* SentencePage::calculatePicture(const char* name) {

@@ -7,6 +7,7 @@
 #include "form/picture_button.h"
 #include "form/text_box.h"
 #include "pages/page_binding.h"
+#include "pages/page_style.h"
 
 // The base of the pages whose boxes stand in sentences, in one look: sentences
 // in Arial bold 12 pt, white boxes centred on runs of blanks in them, each
@@ -22,7 +23,6 @@ class SentencePage : public PageBinding {
 
     static inline const QColor kGivenBlue{0, 0, 192};
     static inline const QColor kWantedGreen{0, 64, 0};
-    static inline const QColor kFootGrey{96, 96, 96};
 
     // Sentences stand this far apart when one follows another.
     static constexpr double kLineStep = 480;
@@ -46,7 +46,7 @@ class SentencePage : public PageBinding {
     // The note at the foot of the page, beside the calculate picture, in
     // `lines` lines, the last of them at the same place on every page.
     form::Label* footNote(const char* name, const QString& text, int lines = 1,
-                          QColor textColor = kFootGrey);
+                          QColor textColor = page_style::kNoteGrey);
     form::PictureButton* calculatePicture(const char* name);
     // A decimal in the user's separator, as a box shows it at start.
     [[nodiscard]] QString decimal(const char* whole, const char* fraction) const;
