@@ -116,16 +116,16 @@ class StartScreenTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<int>("button");
-        for (auto [name, page] : {std::pair{"cmdGo", "dilution"},
-                                  {"cmdGoo", "bottling"},
-                                  {"cmdGooo", "mash-yield"},
-                                  {"cmdGoooo", "temperature-correction"},
-                                  {"cmdGoSaharJuice", "sweetening"}}) {
+        // Every page's calculate picture, as its binding describes the page.
+        for (const PageUnderTest& page : PagesUnderTest()) {
+            if (page.calculate == nullptr) {
+                continue;
+            }
             for (auto [tag, button] : {std::pair{"left", Qt::LeftButton},
                                        {"right", Qt::RightButton},
                                        {"middle", Qt::MiddleButton}}) {
-                QTest::addRow("%s-%s", name, tag)
-                    << QString(name) << QByteArray(page) << int(button);
+                QTest::addRow("%s-%s", page.calculate, tag)
+                    << QString::fromLatin1(page.calculate) << QByteArray(page.key) << int(button);
             }
         }
     }
