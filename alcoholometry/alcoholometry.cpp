@@ -178,17 +178,6 @@ Figure PercentByVolume(double massFraction) {
     return {100 * VolumeFraction(massFraction)};
 }
 
-Figure MassFractionOfMoles(double moleFraction) {
-    if (!(moleFraction >= 0 && moleFraction <= 1)) {
-        return Refused(Refusal::StrengthOutOfRange);
-    }
-    // Grams in a mole of each.
-    constexpr double kEthanolGrams = 46.069;
-    constexpr double kWaterGrams = 18.015;
-    const double ethanol = moleFraction * kEthanolGrams;
-    return {ethanol / (ethanol + (1 - moleFraction) * kWaterGrams)};
-}
-
 Figure DensityAt20(double percentByVolume) {
     const Figure p = MassFraction(percentByVolume);
     if (!p.ok()) {
@@ -336,55 +325,6 @@ Bottle MakeUp(double drinkMl, double spiritPercent, double targetPercent) {
         return {0, 0, Refusal::ResultOutOfRange};
     }
     return bottle;
-}
-
-double CelsiusAt760(double celsius, double mmHg) {
-    constexpr double kCelsiusPerMmHg = 0.035;
-    return celsius + kCelsiusPerMmHg * (kNormalMmHg - mmHg);
-}
-
-Boiling BoilingAt(double celsiusAt760) {
-    struct Row {
-        double liquid;  // mole fraction of ethanol in the liquid
-        double vapour;  // and in the vapour over it
-        double celsius;
-    };
-    // Carey and Lewis, ethanol and water at 760 mm Hg, from water to the azeotrope.
-    constexpr std::array<Row, 16> kRows{{
-        {0, 0, kWaterBoilingCelsius},
-        {0.0190, 0.1700, 95.5},
-        {0.0721, 0.3891, 89.0},
-        {0.0966, 0.4375, 86.7},
-        {0.1238, 0.4704, 85.3},
-        {0.1661, 0.5089, 84.1},
-        {0.2337, 0.5445, 82.7},
-        {0.2608, 0.5580, 82.3},
-        {0.3273, 0.5826, 81.5},
-        {0.3965, 0.6122, 80.7},
-        {0.5079, 0.6564, 79.8},
-        {0.5198, 0.6599, 79.7},
-        {0.5732, 0.6841, 79.3},
-        {0.6763, 0.7385, 78.74},
-        {0.7472, 0.7815, 78.41},
-        {0.8943, 0.8943, kAzeotropeCelsius},
-    }};
-    // A typed temperature and its pressure correction are decimals that miss
-    // the table's ends in binary by far less than this; such a miss counts as
-    // the end itself.
-    constexpr double kSlack = 1e-9;
-    if (!(celsiusAt760 >= kAzeotropeCelsius - kSlack &&
-          celsiusAt760 <= kWaterBoilingCelsius + kSlack)) {
-        return {0, 0, Refusal::TemperatureOutOfRange};
-    }
-    const double celsius = std::clamp(celsiusAt760, kAzeotropeCelsius, kWaterBoilingCelsius);
-    // The first row at or below the temperature; the one before it is above.
-    const auto below = std::find_if(kRows.begin() + 1, kRows.end(),
-                                    [celsius](const Row& row) { return row.celsius <= celsius; });
-    const Row& hot = *(below - 1);
-    const Row& cool = *below;
-    const double share = (hot.celsius - celsius) / (hot.celsius - cool.celsius);
-    return {hot.liquid + share * (cool.liquid - hot.liquid),
-            hot.vapour + share * (cool.vapour - hot.vapour)};
 }
 
 }  // namespace alcoholometry

@@ -5,13 +5,10 @@
 // volume at 20 °C, the true strength from an alcoholometer's reading, and by
 // mass balance the water for a dilution, the blend of two mixtures, the spirit
 // that strengthens a mixture and the spirit and water that make up a volume.
-// Also what boils: the liquid and the vapour of a boiling mixture, by the
-// vapour–liquid equilibrium at one atmosphere. Plain C++, nothing from the
-// window.
+// What boils is in equilibrium.h. Plain C++, nothing from the window.
 //
-// The formula holds from -20 °C to +40 °C and for strengths from 0 to 100 %,
-// the equilibrium from 78,15 to 100 °C; outside that everything here refuses
-// rather than extrapolates.
+// The formula holds from -20 °C to +40 °C and for strengths from 0 to 100 %;
+// outside that everything here refuses rather than extrapolates.
 
 namespace alcoholometry {
 
@@ -24,7 +21,9 @@ inline constexpr double kGlassExpansion = 25e-6;
 enum class Refusal {
     None,
     StrengthOutOfRange,     // a strength below 0 % or above 100 % (also as a result)
-    TemperatureOutOfRange,  // below -20 °C or above +40 °C; boiling, below 78,15 or above 100 °C
+    TemperatureOutOfRange,  // below -20 °C or above +40 °C; boiling, outside the range at the
+                            // pressure
+    PressureOutOfRange,     // a pressure outside the equilibrium's 600 to 800 mm Hg
     NotADilution,           // the wanted strength is not below the spirit's, or not above 0
     VolumeNotPositive,      // a volume not above 0
     TargetNotBetween,       // the wanted strength is not between the two mixed strengths
@@ -47,10 +46,6 @@ struct Figure {
 // Mass fraction (0 to 1) of a mixture of `percentByVolume` at 20 °C, and back.
 [[nodiscard]] Figure MassFraction(double percentByVolume);
 [[nodiscard]] Figure PercentByVolume(double massFraction);
-
-// The mass fraction of ethanol in a mixture whose `moleFraction` (0 to 1) of
-// molecules are ethanol's.
-[[nodiscard]] Figure MassFractionOfMoles(double moleFraction);
 
 // Density at 20 °C of a mixture of `percentByVolume`.
 [[nodiscard]] Figure DensityAt20(double percentByVolume);
@@ -115,27 +110,5 @@ struct Strengthening {
 // `targetPercent`, all at 20 °C. Unlike FillBottle it takes the edges: a target
 // of 0 is all water, a target equal to the spirit's strength all spirit.
 [[nodiscard]] Bottle MakeUp(double drinkMl, double spiritPercent, double targetPercent);
-
-// Boiling at one atmosphere (760 mm Hg): from the azeotrope, the lowest
-// boiling point of the mixture, to pure water.
-inline constexpr double kAzeotropeCelsius = 78.15;
-inline constexpr double kWaterBoilingCelsius = 100;
-inline constexpr double kNormalMmHg = 760;
-
-// The temperature at which a mixture that boils at `celsius` under `mmHg`
-// would boil at 760 mm Hg: it boils 0,035 °C lower for every mm Hg less.
-[[nodiscard]] double CelsiusAt760(double celsius, double mmHg);
-
-// What boils at `celsiusAt760`: the mole fractions of ethanol in the liquid
-// and in the vapour over it, interpolated linearly in the temperature between
-// the neighbouring rows of the equilibrium of Carey and Lewis.
-struct Boiling {
-    double liquidMoleFraction = 0;
-    double vapourMoleFraction = 0;
-    Refusal refusal = Refusal::None;
-
-    [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
-};
-[[nodiscard]] Boiling BoilingAt(double celsiusAt760);
 
 }  // namespace alcoholometry

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "alcoholometry/alcoholometry.h"
+#include "alcoholometry/equilibrium.h"
 #include "calculators/reading.h"
 #include "calculators/wording.h"
 
@@ -18,8 +19,6 @@ constexpr double kLowestCelsius = 0;
 constexpr double kHighestCelsius = 100;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kWattsPerKw = 1000;
-constexpr double kLowestMmHg = 600;
-constexpr double kHighestMmHg = 800;
 
 // How long `kilojoules` take from a heater of the box's watts, of which
 // `usefulShare` goes into the wash.
@@ -56,6 +55,10 @@ Answer<> PowerAnswer(const std::string& minutesText, double kilojoules, double u
         return ReasonAnswer(PageRefusal::NumberTooLarge, separator);
     }
     return Answer<>::Shown("Нужна мощность " + Whole(watts, Unit::Watts, separator));
+}
+
+double RoundedToTenths(double celsius) {
+    return std::round(celsius * 10) / 10;
 }
 
 }  // namespace
@@ -99,18 +102,30 @@ Answer<> BoilingAnswer(const BoilingTexts& texts, std::string_view separator) {
         return Answer<>::Hidden();
     }
     const auto [potCelsius, mmHg] = *boxes;
-    if (!(mmHg >= kLowestMmHg && mmHg <= kHighestMmHg)) {
+    if (!(mmHg >= alcoholometry::kLowestMmHg && mmHg <= alcoholometry::kHighestMmHg)) {
         return ReasonAnswer(PageRefusal::PressureOutOfRange, separator);
     }
-    const alcoholometry::Boiling boiling =
-        alcoholometry::BoilingAt(alcoholometry::CelsiusAt760(potCelsius, mmHg));
+    alcoholometry::Equilibrium boiling = alcoholometry::BoilingAt(potCelsius, mmHg);
     if (!boiling.ok()) {
-        return ReasonAnswer(PageRefusal::NotBoiling, separator);
+        // The range is said to a tenth of a degree, so a reading that rounds
+        // to one of its ends is that end: «100» at 760 mm Hg is water, which
+        // boils at 99,97 °C there.
+        const alcoholometry::BoilingRange range = alcoholometry::BoilingRangeAt(mmHg);
+        const double from = RoundedToTenths(range.azeotropeCelsius);
+        const double to = RoundedToTenths(range.waterCelsius);
+        const double reading = RoundedToTenths(potCelsius);
+        if (!(reading >= from && reading <= to)) {
+            return Answer<>::Shown(NotBoilingText(mmHg, from, to, separator));
+        }
+        boiling =
+            potCelsius > range.waterCelsius
+                ? alcoholometry::Equilibrium{range.waterCelsius, 0, 0}
+                : alcoholometry::Equilibrium{range.azeotropeCelsius, range.azeotropeMoleFraction,
+                                             range.azeotropeMoleFraction};
     }
-    // Mole fractions in the table, strengths by volume at 20 °C on the page.
+    // Mole fractions in the model, strengths by volume at 20 °C on the page.
     const auto percent = [separator](double moleFraction) {
-        const double massFraction = alcoholometry::MassFractionOfMoles(moleFraction).value;
-        return Percent(alcoholometry::PercentByVolume(massFraction).value, separator);
+        return Percent(alcoholometry::PercentByVolumeOfMoles(moleFraction).value, separator);
     };
     return Answer<>::Shown("В кубе около " + percent(boiling.liquidMoleFraction) +
                            " спирта, в паре около " + percent(boiling.vapourMoleFraction));

@@ -41,7 +41,10 @@ struct BoilingTexts {
     std::string potCelsius;    // txtPotTemp
     std::string pressureMmHg;  // txtPressure
 };
-// lblBoil: «В кубе около 14,1 % спирта, в паре около 58,7 %»
+// lblBoil: «В кубе около 12,1 % спирта, в паре около 57,7 %», from the
+// vapour–liquid equilibrium at the pressure typed; a reading outside the range
+// at that pressure gets the range: «При 600 мм рт. ст. водно-спиртовая смесь
+// кипит от 72,3 до 93,5 °C».
 [[nodiscard]] Answer<> BoilingAnswer(const BoilingTexts& texts, std::string_view separator);
 
 }  // namespace calculators

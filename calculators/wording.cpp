@@ -89,7 +89,6 @@ constexpr PageReasonText kPageReasons[] = {
     {PageRefusal::PowerNotPositive, "Мощность должна быть больше нуля"},
     {PageRefusal::MinutesNotPositive, "Время должно быть больше нуля"},
     {PageRefusal::PressureOutOfRange, "Давление должно быть от 600 до 800 мм рт. ст."},
-    {PageRefusal::NotBoiling, "Водно-спиртовая смесь кипит от 78,2 до 100 °C"},
     {PageRefusal::NumberTooLarge, "Слишком большое число"},
 };
 
@@ -179,6 +178,14 @@ std::string RefusalText(PageRefusal why, std::string_view separator) {
         return written;
     }
     return std::string(RefusalText(Refusal::None, ReasonPlace::Answer));
+}
+
+std::string NotBoilingText(double mmHg, double fromCelsius, double toCelsius,
+                           std::string_view separator) {
+    return "При " + GeneralQuantity(mmHg, Unit::None, separator) +
+           " мм рт. ст. водно-спиртовая смесь кипит от " +
+           Quantity(fromCelsius, 1, Unit::None, separator) + " до " +
+           Quantity(toCelsius, 1, Unit::None, separator) + " °C";
 }
 
 Answer<> ReasonAnswer(Refusal why) {

@@ -81,12 +81,16 @@ enum class PageRefusal {
     PowerNotPositive,          // a heater's power not above 0
     MinutesNotPositive,        // a heating time not above 0
     PressureOutOfRange,        // a pressure outside 600 to 800 mm Hg
-    NotBoiling,                // a pot temperature at which the mixture does not boil
     NumberTooLarge,            // a number or a result beyond the range of a double
 };
 
 // The reason as it reads in an answer, its decimals written with `separator`.
 [[nodiscard]] std::string RefusalText(PageRefusal why, std::string_view separator);
+
+// Why a pot reading cannot be: «При 600 мм рт. ст. водно-спиртовая смесь
+// кипит от 72,3 до 93,5 °C», the temperatures to a tenth of a degree.
+[[nodiscard]] std::string NotBoilingText(double mmHg, double fromCelsius, double toCelsius,
+                                         std::string_view separator);
 
 // An answer that shows the reason instead of a figure.
 [[nodiscard]] Answer<> ReasonAnswer(alcoholometry::Refusal why);

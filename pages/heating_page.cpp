@@ -36,8 +36,10 @@ HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : SentencePa
     lblHeatPower_ = answer("lblHeatPower", kPowerTop);
     lblBoil_ = answer("lblBoil", kBoilTop, kTwoLines);
     footNote("lblHeatNote",
-             QStringLiteral("Брага нагревается как вода; кипение — по равновесию пара и жидкости "
-                            "спирта с водой при 760 мм рт. ст."));
+             QStringLiteral("Брага нагревается как вода. Кипение — по равновесию пара и жидкости "
+                            "спирта с водой при набранном давлении (NRTL по данным Carey и Lewis, "
+                            "в пределах 1 % об.)"),
+             2);
     auto* cmdHeat = calculatePicture("cmdHeat");
 
     txtHeatVol_->setAccessibleName(QStringLiteral("Нагреть … л браги"));

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 using namespace alcoholometry;
 
 namespace {
@@ -129,92 +127,3 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"reading at +40 °C", [] { return TrueStrength(40, 40); }, 31.9, 0.5},
         EdgeCase{"pure spirit at -20 °C", [] { return Density(1, -20); }, 823.3, 1.0},
         EdgeCase{"water at +40 °C", [] { return Density(0, 40); }, 992.2, 0.5}));
-
-namespace {
-
-// Grams of ethanol among the grams of a mixture with a share of its molecules
-// ethanol's: 46,069 and 18,015 g/mol.
-struct MolesCase {
-    const char* name;
-    double moleFraction;
-    double massFraction;
-};
-
-class MolesToMass : public ::testing::TestWithParam<MolesCase> {};
-
-TEST_P(MolesToMass, WeighEachMolecule) {
-    const Figure mass = MassFractionOfMoles(GetParam().moleFraction);
-    ASSERT_TRUE(mass.ok()) << GetParam().name;
-    EXPECT_NEAR(mass.value, GetParam().massFraction, 1e-4) << GetParam().name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Moles, MolesToMass,
-                         ::testing::Values(MolesCase{"water", 0, 0}, MolesCase{"ethanol", 1, 1},
-                                           MolesCase{"half the molecules", 0.5, 0.7189},
-                                           // The azeotrope: about 95,6 % ethanol by mass.
-                                           MolesCase{"the azeotrope", 0.8943, 0.9558}));
-
-TEST(MolesToMass, RefuseAShareOutsideTheWhole) {
-    EXPECT_EQ(MassFractionOfMoles(-0.01).refusal, Refusal::StrengthOutOfRange);
-    EXPECT_EQ(MassFractionOfMoles(1.01).refusal, Refusal::StrengthOutOfRange);
-}
-
-TEST(BoilingMixture, TheTemperatureAt760) {
-    EXPECT_EQ(CelsiusAt760(92, 760), 92);
-    EXPECT_NEAR(CelsiusAt760(92, 600), 97.6, 1e-12);
-    EXPECT_NEAR(CelsiusAt760(92, 800), 90.6, 1e-12);
-}
-
-// On a row of the equilibrium table, the row itself; between rows, in a
-// straight line with the temperature.
-struct BoilingCase {
-    const char* name;
-    double celsius;
-    double liquid;
-    double vapour;
-};
-
-class BoilingPoints : public ::testing::TestWithParam<BoilingCase> {};
-
-TEST_P(BoilingPoints, FollowTheTable) {
-    const BoilingCase& c = GetParam();
-    const Boiling boiling = BoilingAt(c.celsius);
-    ASSERT_TRUE(boiling.ok()) << c.name;
-    EXPECT_NEAR(boiling.liquidMoleFraction, c.liquid, 1e-12) << c.name;
-    EXPECT_NEAR(boiling.vapourMoleFraction, c.vapour, 1e-12) << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CareyAndLewis, BoilingPoints,
-    ::testing::Values(BoilingCase{"water", 100, 0, 0}, BoilingCase{"a row", 89.0, 0.0721, 0.3891},
-                      BoilingCase{"another row", 79.7, 0.5198, 0.6599},
-                      BoilingCase{"the azeotrope", 78.15, 0.8943, 0.8943},
-                      BoilingCase{"halfway between two rows", 80.25, (0.3965 + 0.5079) / 2,
-                                  (0.6122 + 0.6564) / 2},
-                      BoilingCase{"a quarter of the way", 98.875, 0.0190 / 4, 0.1700 / 4},
-                      BoilingCase{"a hair above water", 100 + 1e-12, 0, 0},
-                      BoilingCase{"a hair below the azeotrope", 78.15 - 1e-12, 0.8943, 0.8943}));
-
-// The colder the mixture boils, the more ethanol in the liquid and in the
-// vapour, and the vapour never poorer than the liquid.
-TEST(BoilingMixture, RichesRiseAsTheTemperatureFalls) {
-    Boiling hotter = BoilingAt(100);
-    for (double celsius = 99.99; celsius >= kAzeotropeCelsius; celsius -= 0.01) {
-        const Boiling boiling = BoilingAt(celsius);
-        ASSERT_TRUE(boiling.ok()) << celsius;
-        EXPECT_GE(boiling.liquidMoleFraction, hotter.liquidMoleFraction) << celsius;
-        EXPECT_GE(boiling.vapourMoleFraction, hotter.vapourMoleFraction) << celsius;
-        EXPECT_GE(boiling.vapourMoleFraction, boiling.liquidMoleFraction) << celsius;
-        hotter = boiling;
-    }
-}
-
-TEST(BoilingMixture, NothingBoilsOutsideTheTable) {
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    for (const double celsius : {78.14, 78.15 - 1e-6, 100.01, 100 + 1e-6, -kInfinity, kInfinity,
-                                 std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(BoilingAt(celsius).refusal, Refusal::TemperatureOutOfRange) << celsius;
-    }
-}
-
-}  // namespace

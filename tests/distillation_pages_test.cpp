@@ -71,15 +71,15 @@ const std::vector<Case>& Cases() {
         {"heat-over-an-hour", kHeating, ",", {{"txtHeatVol", "40"}, {"txtPotTemp", "88"}},
          {{"lblHeatTime", "Нагрев займёт 1 ч 14 мин"},
           {"lblHeatPower", "Нужна мощность 3687 Вт"},
-          {"lblBoil", "В кубе около 23,0 % спирта, в паре около 71,5 %"}}},
+          {"lblBoil", "В кубе около 22,4 % спирта, в паре около 70,6 %"}}},
         {"heat-decimals", kHeating, ",", {{"txtHeatVol", "12,5"}, {"txtHeatFrom", "15"}, {"txtHeatTo", "78"}, {"txtHeatPower", "2000"}, {"txtHeatEff", "85"}, {"txtHeatMinutes", "30"}},
          {{"lblHeatTime", "Нагрев займёт 32 мин"},
           {"lblHeatPower", "Нужна мощность 2135 Вт"},
-          {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+          {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
         {"boil-low-pressure", kHeating, ",", {{"txtPotTemp", "90"}, {"txtPressure", "700"}},
-         {{"lblBoil", "В кубе около 13,8 % спирта, в паре около 58,3 %"}}},
+         {{"lblBoil", "В кубе около 11,6 % спирта, в паре около 57,0 %"}}},
         {"boil-point", kHeating, ".", {{"txtPotTemp", "95.5"}},
-         {{"lblBoil", "В кубе около 5.9 % спирта, в паре около 41.2 %"}}},
+         {{"lblBoil", "В кубе около 5.9 % спирта, в паре около 40.3 %"}}},
 
         // Reasons, and no figure beside them.
         {"cuts-volume-0", kCuts, ",", {{"txtCutVol", "0"}},
@@ -109,7 +109,7 @@ const std::vector<Case>& Cases() {
         {"ferment-gravity-after-equal", kFermentation, ",", {{"txtGravityAfter", "1,080"}},
          {{"lblHydro", "Плотность после брожения должна быть не меньше 0,980 и меньше, чем до"}}},
         {"heat-from-below-0", kHeating, ",", {{"txtHeatFrom", "-1"}},
-         {{"lblHeatTime", "Начальная температура должна быть не ниже 0 °C"}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+         {{"lblHeatTime", "Начальная температура должна быть не ниже 0 °C"}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
         {"heat-to-above-100", kHeating, ",", {{"txtHeatTo", "101"}},
          {{"lblHeatTime", "Конечная температура должна быть выше начальной и не выше 100 °C"}, {"lblHeatPower", nullptr}}},
         {"heat-no-power", kHeating, ",", {{"txtHeatPower", "0"}},
@@ -119,7 +119,11 @@ const std::vector<Case>& Cases() {
         {"boil-pressure-900", kHeating, ",", {{"txtPressure", "900"}},
          {{"lblBoil", "Давление должно быть от 600 до 800 мм рт. ст."}, {"lblHeatTime", "Нагрев займёт 55 мин"}}},
         {"boil-not-boiling", kHeating, ",", {{"txtPotTemp", "70"}},
-         {{"lblBoil", "Водно-спиртовая смесь кипит от 78,2 до 100 °C"}}},
+         {{"lblBoil", "При 760 мм рт. ст. водно-спиртовая смесь кипит от 78,2 до 100,0 °C"}}},
+        {"boil-above-water-in-the-mountains", kHeating, ",", {{"txtPressure", "600"}, {"txtPotTemp", "94"}},
+         {{"lblBoil", "При 600 мм рт. ст. водно-спиртовая смесь кипит от 72,3 до 93,5 °C"}}},
+        {"boil-in-the-mountains", kHeating, ",", {{"txtPressure", "600"}, {"txtPotTemp", "90"}},
+         {{"lblBoil", "В кубе около 4,5 % спирта, в паре около 34,5 %"}}},
 
         // A box without a number hides the answers that read it, and only those.
         {"cuts-emptied", kCuts, ",", {{"txtTailsDegr", ""}},
@@ -131,9 +135,9 @@ const std::vector<Case>& Cases() {
         {"ferment-gravity-blank", kFermentation, ",", {{"txtGravityAfter", " "}},
          {{"lblHydro", nullptr}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"}}},
         {"heat-minutes-emptied", kHeating, ",", {{"txtHeatMinutes", ""}},
-         {{"lblHeatPower", nullptr}, {"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+         {{"lblHeatPower", nullptr}, {"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
         {"heat-volume-sign-alone", kHeating, ",", {{"txtHeatVol", "-"}},
-         {{"lblHeatTime", nullptr}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}}},
+         {{"lblHeatTime", nullptr}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
         {"boil-pressure-emptied", kHeating, ",", {{"txtPressure", ""}},
          {{"lblBoil", nullptr}, {"lblHeatTime", "Нагрев займёт 55 мин"}}},
     };
@@ -188,7 +192,7 @@ class DistillationPagesTest : public QObject {
         f.window->tabs()->setCurrentIndex(PageIndex(kHeating));
         CheckAnswers(f, {{"lblHeatTime", "Нагрев займёт 55 мин"},
                          {"lblHeatPower", "Нужна мощность 2765 Вт"},
-                         {"lblBoil", "В кубе около 14,1 % спирта, в паре около 58,7 %"}});
+                         {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}});
     }
 
     // The heating binding alone on a bare widget: an edit in the boiling block
@@ -212,7 +216,7 @@ class DistillationPagesTest : public QObject {
         pressure->selectAll();
         QTest::keyClicks(pressure, u"700"_s);
         QCOMPARE(runs.count(), 3);
-        QCOMPARE(boil->text(), u"В кубе около 9,3 % спирта, в паре около 49,0 %"_s);
+        QCOMPARE(boil->text(), u"В кубе около 7,9 % спирта, в паре около 47,6 %"_s);
         QCOMPARE(time->text(), u"mark"_s);
     }
 
@@ -280,7 +284,7 @@ class DistillationPagesTest : public QObject {
             << QString();  // 1,010 under a point
         QTest::newRow("heat-return-in-the-boiling-block")
             << QByteArray(kHeating) << u"txtPressure"_s << QString() << u"lblBoil"_s
-            << u"В кубе около 14.1 % спирта, в паре около 58.7 %"_s;
+            << u"В кубе около 12.1 % спирта, в паре около 57.7 %"_s;
         QTest::newRow("heat-picture") << QByteArray(kHeating) << QString() << u"cmdHeat"_s
                                       << u"lblHeatTime"_s << u"Нагрев займёт 55 мин"_s;
     }

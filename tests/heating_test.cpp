@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "alcoholometry/alcoholometry.h"
 #include "numeric/conversions.h"
 #include "shown_figures.h"
 
@@ -53,7 +52,7 @@ TEST(Heating, OpeningFiguresInBothSeparators) {
         const Answer<> boiling = BoilingAnswer({"92", "760"}, separator);
         EXPECT_EQ(boiling.change, AnswerChange::Show);
         EXPECT_EQ(boiling.text, shown::WithSeparator(
-                                    "В кубе около 14,1 % спирта, в паре около 58,7 %", separator));
+                                    "В кубе около 12,1 % спирта, в паре около 57,7 %", separator));
     }
 }
 
@@ -193,70 +192,44 @@ TEST(Heating, ASharedBoxWithoutANumberHidesBoth) {
     }
 }
 
-// The pot's strengths from two neighbouring rows of the equilibrium table,
-// interpolated here once more, and turned into strengths by volume through
-// the mass fractions.
-struct Row {
-    double liquid, vapour, celsius;
-};
-
-double PercentOfMoles(double moleFraction) {
-    const double ethanol = moleFraction * 46.069;
-    const double massFraction = ethanol / (ethanol + (1 - moleFraction) * 18.015);
-    return alcoholometry::PercentByVolume(massFraction).value;
-}
-
+// The pot's strengths at a reading and a pressure, as the equilibrium gives
+// them: no rule of thumb brings the reading to 760 mm Hg first. A wash boils
+// at about 93 °C at sea level, a raw spirit of 40 % at about 84 °C, and at the
+// ends of the range the pot holds water or the azeotrope.
 struct BoilingCase {
     const char* name;
-    double celsius, mmHg;
-    Row hot, cool;  // the rows the temperature at 760 mm Hg lies between
+    const char* celsius;
+    const char* mmHg;
+    const char* shown;  // with decimal commas
 };
 
 class BoilingFigures : public ::testing::TestWithParam<BoilingCase> {};
 
 TEST_P(BoilingFigures, FollowTheEquilibrium) {
     const BoilingCase& c = GetParam();
-    const double at760 = c.celsius + 0.035 * (760 - c.mmHg);
-    const double share = (c.hot.celsius - at760) / (c.hot.celsius - c.cool.celsius);
-    const double liquid = c.hot.liquid + share * (c.cool.liquid - c.hot.liquid);
-    const double vapour = c.hot.vapour + share * (c.cool.vapour - c.hot.vapour);
     for (const std::string& separator : kSeparators) {
-        const std::string what = std::string(c.name) + ", separator " + separator;
         const Answer<> answer = BoilingAnswer(
-            {numeric::TextFromNum(c.celsius, separator), numeric::TextFromNum(c.mmHg, separator)},
+            {shown::WithSeparator(c.celsius, separator), shown::WithSeparator(c.mmHg, separator)},
             separator);
-        ASSERT_EQ(answer.change, AnswerChange::Show) << what;
-        const auto figures = shown::FiguresIn(answer.text, separator);
-        ASSERT_EQ(figures.size(), 2U) << what << ": " << answer.text;
-        EXPECT_NEAR(figures[0].value, PercentOfMoles(liquid), 0.05) << what;
-        EXPECT_NEAR(figures[1].value, PercentOfMoles(vapour), 0.05) << what;
+        EXPECT_EQ(answer.change, AnswerChange::Show) << c.name;
+        EXPECT_EQ(answer.text, shown::WithSeparator(c.shown, separator)) << c.name;
     }
 }
-
-constexpr Row kWater{0, 0, 100};
-constexpr Row kRow95{0.0190, 0.1700, 95.5};
-constexpr Row kRow89{0.0721, 0.3891, 89.0};
-constexpr Row kRow85{0.1238, 0.4704, 85.3};
-constexpr Row kRow84{0.1661, 0.5089, 84.1};
-constexpr Row kRow80{0.3965, 0.6122, 80.7};
-constexpr Row kRow79{0.5079, 0.6564, 79.8};
-constexpr Row kRow78{0.7472, 0.7815, 78.41};
-constexpr Row kAzeotrope{0.8943, 0.8943, 78.15};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boiling, BoilingFigures,
     ::testing::Values(
-        BoilingCase{"a wash just boiling", 97.3, 760, kWater, kRow95},
-        BoilingCase{"on a row", 89, 760, kRow95, kRow89},
-        BoilingCase{"a strong pot", 84.6, 760, kRow85, kRow84},
-        BoilingCase{"at the end of a run, decimals", 79.95, 745.5, kRow80, kRow79},
-        BoilingCase{"pressure 600", 79, 600, kRow85, kRow84},
-        BoilingCase{"pressure 800", 92, 800, kRow95, kRow89},
-        BoilingCase{"the azeotrope at 760", 78.15, 760, kRow78, kAzeotrope},
-        BoilingCase{"the azeotrope at 800", 79.55, 800, kRow78, kAzeotrope},
-        BoilingCase{"water at 760", 100, 760, kWater, kRow95},
-        BoilingCase{"water at 600", 94.4, 600, kWater, kRow95}));
+        BoilingCase{"a 10 % wash", "93", "760", "В кубе около 10,1 % спирта, в паре около 53,5 %"},
+        BoilingCase{"a raw spirit", "84,1", "760", "В кубе около 40,2 % спирта, в паре около 79,2 %"},
+        BoilingCase{"a row of Carey and Lewis", "95,5", "760", "В кубе около 5,9 % спирта, в паре около 40,3 %"},
+        BoilingCase{"in the mountains", "90", "600", "В кубе около 4,5 % спирта, в паре около 34,5 %"},
+        BoilingCase{"a low pressure", "90", "700", "В кубе около 11,6 % спирта, в паре около 57,0 %"},
+        BoilingCase{"the end of a run, decimals", "79,95", "745,5", "В кубе около 73,2 % спирта, в паре около 86,6 %"},
+        BoilingCase{"water at 760: 99,97 °C, said 100,0", "100", "760", "В кубе около 0,0 % спирта, в паре около 0,0 %"},
+        BoilingCase{"water at 600", "93,5", "600", "В кубе около 0,0 % спирта, в паре около 0,0 %"},
+        BoilingCase{"the azeotrope at 760: 78,18 °C, said 78,2", "78,2", "760", "В кубе около 96,4 % спирта, в паре около 96,6 %"},
+        BoilingCase{"the azeotrope at 600", "72,3", "600", "В кубе около 97,8 % спирта, в паре около 97,8 %"}));
 // clang-format on
 
 struct BoilingRefusalCase {
@@ -276,18 +249,21 @@ TEST_P(BoilingRefusals, ShowTheReason) {
 }
 
 const char* const kPressure = "Давление должно быть от 600 до 800 мм рт. ст.";
-const char* const kNotBoiling = "Водно-спиртовая смесь кипит от 78,2 до 100 °C";
+const char* const kAt760 = "При 760 мм рт. ст. водно-спиртовая смесь кипит от 78,2 до 100,0 °C";
+const char* const kAt600 = "При 600 мм рт. ст. водно-спиртовая смесь кипит от 72,3 до 93,5 °C";
+const char* const kAt800 = "При 800 мм рт. ст. водно-спиртовая смесь кипит от 79,5 до 101,4 °C";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boiling, BoilingRefusals,
     ::testing::Values(
-        BoilingRefusalCase{"below the azeotrope", "78,1", "760", kNotBoiling},
-        BoilingRefusalCase{"above water", "100,01", "760", kNotBoiling},
-        BoilingRefusalCase{"100 °C at 600 mm Hg is 105,6 at 760", "100", "600", kNotBoiling},
-        BoilingRefusalCase{"79 °C at 800 mm Hg is 77,6 at 760", "79", "800", kNotBoiling},
-        BoilingRefusalCase{"temperature past a double", "1e999", "760", kNotBoiling},
-        BoilingRefusalCase{"temperature below minus a double", "-1e999", "760", kNotBoiling},
+        BoilingRefusalCase{"below the azeotrope", "78,1", "760", kAt760},
+        BoilingRefusalCase{"above water", "100,1", "760", kAt760},
+        BoilingRefusalCase{"above water at 600 mm Hg, which boils at 93,5 there", "94", "600", kAt600},
+        BoilingRefusalCase{"below the azeotrope at 600 mm Hg", "72,2", "600", kAt600},
+        BoilingRefusalCase{"below the azeotrope at 800 mm Hg", "79", "800", kAt800},
+        BoilingRefusalCase{"temperature past a double", "1e999", "760", kAt760},
+        BoilingRefusalCase{"temperature below minus a double", "-1e999", "760", kAt760},
         BoilingRefusalCase{"pressure below 600", "92", "599,9", kPressure},
         BoilingRefusalCase{"pressure above 800", "92", "800,1", kPressure},
         BoilingRefusalCase{"pressure past a double", "92", "1e999", kPressure}));

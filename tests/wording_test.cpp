@@ -155,7 +155,6 @@ constexpr PageRefusal kPageRefusals[] = {
     PageRefusal::PowerNotPositive,
     PageRefusal::MinutesNotPositive,
     PageRefusal::PressureOutOfRange,
-    PageRefusal::NotBoiling,
     PageRefusal::NumberTooLarge,
 };
 
@@ -176,10 +175,10 @@ TEST(Reasons, EveryPageReasonIsItsOwn) {
 // A decimal in a reason is written with the user's separator; a comma between
 // words stays a comma.
 TEST(Reasons, WriteTheirDecimalsWithTheSeparator) {
-    EXPECT_EQ(RefusalText(PageRefusal::NotBoiling, ","),
-              "Водно-спиртовая смесь кипит от 78,2 до 100 °C");
-    EXPECT_EQ(RefusalText(PageRefusal::NotBoiling, "."),
-              "Водно-спиртовая смесь кипит от 78.2 до 100 °C");
+    EXPECT_EQ(NotBoilingText(600, 72.32, 93.48, ","),
+              "При 600 мм рт. ст. водно-спиртовая смесь кипит от 72,3 до 93,5 °C");
+    EXPECT_EQ(NotBoilingText(745.5, 77.6, 99.5, "."),
+              "При 745.5 мм рт. ст. водно-спиртовая смесь кипит от 77.6 до 99.5 °C");
     EXPECT_EQ(RefusalText(PageRefusal::GravityAfterOutOfRange, "\u066B"),
               "Плотность после брожения должна быть не меньше 0\u066B980 и меньше, чем до");
     const Answer<> answer = ReasonAnswer(PageRefusal::WortFactorOutOfRange, ".");

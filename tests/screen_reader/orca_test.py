@@ -266,7 +266,7 @@ SCENARIOS = {
         ("typing speaks the heating time", select_and_type("40"),
          heard_note(r"^Нагрев займёт 1 ч 14 мин")),
         ("Return speaks the three answers", keys("Return"),
-         heard_note(r"^Нагрев займёт 1 ч 14 мин.*Нужна мощность 3687 Вт.*В кубе около 14,1 %")),
+         heard_note(r"^Нагрев займёт 1 ч 14 мин.*Нужна мощность 3687 Вт.*В кубе около 12,1 %")),
     ],
 }
 
