@@ -1,8 +1,5 @@
 #include "calculators/heating.h"
 
-#include <cmath>
-#include <utility>
-
 #include "alcoholometry/alcoholometry.h"
 #include "calculators/reading.h"
 #include "calculators/wording.h"
@@ -14,27 +11,32 @@ namespace {
 // The wash is taken as water: kg per l, and kJ per kg and °C.
 constexpr double kWashKgPerLitre = 0.99;
 constexpr double kWashHeatCapacity = 4.19;
-constexpr double kLowestCelsius = 0;
-constexpr double kHighestCelsius = 100;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kWattsPerKw = 1000;
 constexpr double kLowestMmHg = 600;
 constexpr double kHighestMmHg = 800;
 
+// The boxes as the sentences name them, and their ranges: a home still's
+// charge and heater, liquid water, and a time up to a week.
+constexpr BoxRange kWashLitres{"объём браги", 0, 100000, Unit::Litres, true};
+constexpr BoxRange kFromCelsius{"нагреть от", 0, 100, Unit::Celsius};
+constexpr BoxRange kToCelsius{"нагреть до", 0, 100, Unit::Celsius};
+constexpr BoxRange kHeaterWatts{"мощность ТЭНа", 1, 100000, Unit::Watts};
+constexpr BoxRange kEfficiency{"КПД", 1, 100, Unit::Percent};
+constexpr BoxRange kMinutes{"время нагрева", 1, 10000, Unit::Minutes};
+
 // How long `kilojoules` take from a heater of the box's watts, of which
 // `usefulShare` goes into the wash.
 Answer<> TimeAnswer(const std::string& heaterWatts, double kilojoules, double usefulShare,
                     std::string_view separator) {
-    const auto watts = ReadBox(heaterWatts, separator);
-    if (!watts) {
-        return Answer<>::Hidden();
+    const auto read = ReadBoxes({Box{heaterWatts, kHeaterWatts}}, separator);
+    if (read.instead) {
+        return *read.instead;
     }
-    if (!(*watts > 0)) {
-        return ReasonAnswer(PageRefusal::PowerNotPositive, separator);
-    }
-    const double minutes = kilojoules / (*watts / kWattsPerKw * usefulShare) / kSecondsPerMinute;
-    if (!std::isfinite(*watts) || !std::isfinite(minutes)) {
-        return ReasonAnswer(PageRefusal::NumberTooLarge, separator);
+    const double watts = read.numbers[0];
+    const double minutes = kilojoules / (watts / kWattsPerKw * usefulShare) / kSecondsPerMinute;
+    if (!Writable({minutes})) {
+        return ReasonAnswer(alcoholometry::Refusal::ResultOutOfRange);
     }
     return Answer<>::Shown("Нагрев займёт " + Duration(minutes, separator));
 }
@@ -43,17 +45,14 @@ Answer<> TimeAnswer(const std::string& heaterWatts, double kilojoules, double us
 // minutes, when `usefulShare` of it goes there.
 Answer<> PowerAnswer(const std::string& minutesText, double kilojoules, double usefulShare,
                      std::string_view separator) {
-    const auto minutes = ReadBox(minutesText, separator);
-    if (!minutes) {
-        return Answer<>::Hidden();
+    const auto read = ReadBoxes({Box{minutesText, kMinutes}}, separator);
+    if (read.instead) {
+        return *read.instead;
     }
-    if (!(*minutes > 0)) {
-        return ReasonAnswer(PageRefusal::MinutesNotPositive, separator);
-    }
-    const double kw = kilojoules / (usefulShare * *minutes * kSecondsPerMinute);
-    const double watts = kw * kWattsPerKw;
-    if (!std::isfinite(*minutes) || !std::isfinite(watts)) {
-        return ReasonAnswer(PageRefusal::NumberTooLarge, separator);
+    const double minutes = read.numbers[0];
+    const double watts = kilojoules / (usefulShare * minutes * kSecondsPerMinute) * kWattsPerKw;
+    if (!Writable({watts})) {
+        return ReasonAnswer(alcoholometry::Refusal::ResultOutOfRange);
     }
     return Answer<>::Shown("Нужна мощность " + Whole(watts, Unit::Watts, separator));
 }
@@ -61,36 +60,25 @@ Answer<> PowerAnswer(const std::string& minutesText, double kilojoules, double u
 }  // namespace
 
 HeatingAnswers HeatingAnswer(const HeatingTexts& texts, std::string_view separator) {
-    const auto shared = ReadBoxes(separator, texts.washLitres, texts.fromCelsius, texts.toCelsius,
-                                  texts.efficiency);
-    if (!shared) {
-        return {};
+    const auto read =
+        ReadBoxes({Box{texts.washLitres, kWashLitres}, Box{texts.fromCelsius, kFromCelsius},
+                   Box{texts.toCelsius, kToCelsius}, Box{texts.efficiency, kEfficiency}},
+                  separator);
+    if (read.instead) {
+        return ReasonInFirst<HeatingAnswers>(*read.instead);
     }
-    const auto [litres, from, to, efficiency] = *shared;
-    const auto refused = [](Answer<> reason) {
-        HeatingAnswers answers;
-        answers.time = std::move(reason);
-        return answers;
-    };
-    if (!(litres > 0)) {
-        return refused(ReasonAnswer(alcoholometry::Refusal::VolumeNotPositive));
+    const auto [litres, from, to, efficiency] = read.numbers;
+    if (!(to > from)) {
+        return ReasonInFirst<HeatingAnswers>(
+            ReasonAnswer(PageRefusal::EndNotAboveStart, separator));
     }
-    if (!(from >= kLowestCelsius)) {
-        return refused(ReasonAnswer(PageRefusal::StartBelowFreezing, separator));
-    }
-    if (!(to > from && to <= kHighestCelsius)) {
-        return refused(ReasonAnswer(PageRefusal::EndOutOfRange, separator));
-    }
-    if (!IsPercentAboveZero(efficiency)) {
-        return refused(ReasonAnswer(PageRefusal::ShareOutsideZeroTo100, separator));
-    }
+    // Within the boxes' ranges every figure below can be written.
     const double kilojoules = litres * kWashKgPerLitre * kWashHeatCapacity * (to - from);
-    if (!std::isfinite(kilojoules)) {
-        return refused(ReasonAnswer(PageRefusal::NumberTooLarge, separator));
-    }
     const double usefulShare = efficiency / 100;
-    return {TimeAnswer(texts.heaterWatts, kilojoules, usefulShare, separator),
-            PowerAnswer(texts.minutes, kilojoules, usefulShare, separator)};
+    return {
+        .time = TimeAnswer(texts.heaterWatts, kilojoules, usefulShare, separator),
+        .power = PowerAnswer(texts.minutes, kilojoules, usefulShare, separator),
+    };
 }
 
 Answer<> BoilingAnswer(const BoilingTexts& texts, std::string_view separator) {

@@ -62,16 +62,20 @@ void FermentationPage::recalculateAll() {
 }
 
 void FermentationPage::recalculateRefractometer() {
-    present(lblRefracto_,
-            calculators::RefractometerStrengthAnswer(
-                {form::ToUtf8(txtBrixBefore_->text()), form::ToUtf8(txtBrixAfter_->text()),
-                 form::ToUtf8(txtWortFactor_->text())},
-                context_.separator()));
+    present(lblRefracto_, calculators::RefractometerStrengthAnswer(
+                              {
+                                  .brixBefore = form::ToUtf8(txtBrixBefore_->text()),
+                                  .brixAfter = form::ToUtf8(txtBrixAfter_->text()),
+                                  .wortFactor = form::ToUtf8(txtWortFactor_->text()),
+                              },
+                              context_.separator()));
 }
 
 void FermentationPage::recalculateHydrometer() {
-    present(lblHydro_,
-            calculators::HydrometerStrengthAnswer(
-                {form::ToUtf8(txtGravityBefore_->text()), form::ToUtf8(txtGravityAfter_->text())},
-                context_.separator()));
+    present(lblHydro_, calculators::HydrometerStrengthAnswer(
+                           {
+                               .gravityBefore = form::ToUtf8(txtGravityBefore_->text()),
+                               .gravityAfter = form::ToUtf8(txtGravityAfter_->text()),
+                           },
+                           context_.separator()));
 }
