@@ -35,7 +35,9 @@ SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context)
     lblWashWarning_ = answer("lblWashWarning", kWarningTop, kTwoLines);
     footNote("lblWashNote",
              QStringLiteral("Сахароза: 0,682 л абсолютного спирта и 0,62 л объёма на 1 кг; "
-                            "дрожжей 20 г сухих или 100 г прессованных на 1 кг сахара"));
+                            "дрожжей 20 г сухих или 100 г прессованных на 1 кг сахара; в 1 л воды "
+                            "растворяется не больше 2 кг сахара"),
+             2);
     auto* cmdWash = calculatePicture("cmdWash");
 
     txtSugar_->setAccessibleName(QStringLiteral("Сахара … кг"));
