@@ -66,10 +66,11 @@ enum class Unit {
 [[nodiscard]] std::string Whole(double value, Unit unit, std::string_view separator);
 
 // A time in whole minutes, rounded half away from zero: "55 мин", from an hour
-// on "1 ч 7 мин". Past 15 digits of minutes only the whole hours are written.
+// on "1 ч 7 мин". The minutes are Writable.
 [[nodiscard]] std::string Duration(double minutes, std::string_view separator);
 
-// A box's own number said back, in the general number format: "40°", "40,5°".
+// A box's own number said back, in the general number format: "40°", "40,5°"
+// (a box's range keeps it from the exponent form).
 [[nodiscard]] std::string GeneralQuantity(double value, Unit unit, std::string_view separator);
 
 // Where a reason stands; each place words it its own way.
