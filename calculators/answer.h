@@ -25,4 +25,12 @@ struct Answer {
     [[nodiscard]] static Answer Kept() { return {}; }
 };
 
+// The answers of a block when a box or a formula refuses: the reason (or a
+// hidden answer while a box is being typed) stands in the block's first
+// answer, the struct's first member, and every other answer hides.
+template <class Answers>
+[[nodiscard]] Answers ReasonInFirst(Answer<> reason) {
+    return Answers{std::move(reason)};
+}
+
 }  // namespace calculators

@@ -9,8 +9,11 @@ namespace calculators {
 
 // Cutting a raw spirit into heads, hearts and tails, and bringing the hearts
 // down to a drink. The routine reads its boxes' texts strictly with the user's
-// decimal separator. A box without a number hides both answers; input the
-// formula refuses shows its reason in the first answer and hides the second.
+// decimal separator. While a box is empty the answers that read it hide; a box
+// that is no number or lies past its range, and input the formula refuses,
+// show their reason in the first answer of those that read it and hide the
+// rest. The drink's box concerns the drink alone: its reason stands in the
+// drink's answer, and the cuts stay shown.
 
 // «Имеется … л спирта-сырца крепостью … °»
 // «Головы: … % абсолютного спирта, крепость … °»
@@ -28,7 +31,8 @@ struct CutsTexts {
 };
 
 struct CutsAnswers {
-    // lblCuts: «Абсолютного спирта 4,00 л: головы 500 мл, тело 4,57 л, хвосты 1,33 л»
+    // lblCuts: «Отобрать: головы 500 мл (80°), тело 4,57 л (70°), хвосты 1,33 л (30°);
+    //          абсолютного спирта в сырце 4,00 л»
     Answer<> cuts = Answer<>::Hidden();
     // lblCutsDrink: «Из тела выйдет 8,00 л напитка 40° (добавить 3,54 л воды)»
     Answer<> drink = Answer<>::Hidden();

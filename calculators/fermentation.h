@@ -9,9 +9,11 @@ namespace calculators {
 
 // The strength of a fermented wash, from a refractometer read before and after
 // fermentation (the reading after is skewed by the alcohol, and Terrill's fit
-// undoes it) or from a hydrometer's gravities. Each block's routine reads its
-// boxes' texts strictly with the user's decimal separator: a box without a
-// number hides its answer, input the formula refuses shows its reason.
+// undoes it, for worts of up to 25 % Brix) or from a gravity hydrometer's
+// relative densities. Each block's routine reads its boxes' texts strictly
+// with the user's decimal separator: while a box is empty its answer hides; a
+// box that is no number or lies past its range, and input the formula
+// refuses, show their reason.
 
 // «Рефрактометр до брожения … % Brix, после … % Brix, поправка на сусло …»
 struct RefractometerTexts {
@@ -19,16 +21,16 @@ struct RefractometerTexts {
     std::string brixAfter;   // txtBrixAfter
     std::string wortFactor;  // txtWortFactor
 };
-// lblRefracto: «Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %»
+// lblRefracto: «Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 % об.»
 [[nodiscard]] Answer<> RefractometerStrengthAnswer(const RefractometerTexts& texts,
                                                    std::string_view separator);
 
-// «Ареометр до брожения …, после …»
+// «Ареометр (плотность) до брожения …, после …»
 struct HydrometerTexts {
     std::string gravityBefore;  // txtGravityBefore
     std::string gravityAfter;   // txtGravityAfter
 };
-// lblHydro: «Крепость браги 9,7 %»
+// lblHydro: «Крепость браги 9,7 % об.»
 [[nodiscard]] Answer<> HydrometerStrengthAnswer(const HydrometerTexts& texts,
                                                 std::string_view separator);
 

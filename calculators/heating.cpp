@@ -1,7 +1,6 @@
 #include "calculators/heating.h"
 
 #include <cmath>
-#include <utility>
 
 #include "alcoholometry/alcoholometry.h"
 #include "alcoholometry/equilibrium.h"
@@ -15,25 +14,35 @@ namespace {
 // The wash is taken as water: kg per l, and kJ per kg and °C.
 constexpr double kWashKgPerLitre = 0.99;
 constexpr double kWashHeatCapacity = 4.19;
-constexpr double kLowestCelsius = 0;
-constexpr double kHighestCelsius = 100;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kWattsPerKw = 1000;
+
+// The boxes as the sentences name them, and their ranges: a home still's
+// charge and heater, liquid water, and a time up to a week.
+constexpr BoxRange kWashLitres{"объём браги", 0, 100000, Unit::Litres, true};
+constexpr BoxRange kFromCelsius{"нагреть от", 0, 100, Unit::Celsius};
+constexpr BoxRange kToCelsius{"нагреть до", 0, 100, Unit::Celsius};
+constexpr BoxRange kHeaterWatts{"мощность ТЭНа", 1, 100000, Unit::Watts};
+constexpr BoxRange kEfficiency{"КПД", 1, 100, Unit::Percent};
+constexpr BoxRange kMinutes{"время нагрева", 1, 10000, Unit::Minutes};
+// Pressure where the equilibrium holds: sea level to about 2000 m, and the
+// weather. The pot's boiling range depends on it and is checked apart.
+constexpr BoxRange kPotCelsius{"температура в кубе", 0, 200, Unit::Celsius};
+constexpr BoxRange kPressure{"давление", alcoholometry::kLowestMmHg, alcoholometry::kHighestMmHg,
+                             Unit::MmHg};
 
 // How long `kilojoules` take from a heater of the box's watts, of which
 // `usefulShare` goes into the wash.
 Answer<> TimeAnswer(const std::string& heaterWatts, double kilojoules, double usefulShare,
                     std::string_view separator) {
-    const auto watts = ReadBox(heaterWatts, separator);
-    if (!watts) {
-        return Answer<>::Hidden();
+    const auto read = ReadBoxes({Box{heaterWatts, kHeaterWatts}}, separator);
+    if (read.instead) {
+        return *read.instead;
     }
-    if (!(*watts > 0)) {
-        return ReasonAnswer(PageRefusal::PowerNotPositive, separator);
-    }
-    const double minutes = kilojoules / (*watts / kWattsPerKw * usefulShare) / kSecondsPerMinute;
-    if (!std::isfinite(*watts) || !std::isfinite(minutes)) {
-        return ReasonAnswer(PageRefusal::NumberTooLarge, separator);
+    const double watts = read.numbers[0];
+    const double minutes = kilojoules / (watts / kWattsPerKw * usefulShare) / kSecondsPerMinute;
+    if (!Writable({minutes})) {
+        return ReasonAnswer(alcoholometry::Refusal::ResultOutOfRange);
     }
     return Answer<>::Shown("Нагрев займёт " + Duration(minutes, separator));
 }
@@ -42,17 +51,14 @@ Answer<> TimeAnswer(const std::string& heaterWatts, double kilojoules, double us
 // minutes, when `usefulShare` of it goes there.
 Answer<> PowerAnswer(const std::string& minutesText, double kilojoules, double usefulShare,
                      std::string_view separator) {
-    const auto minutes = ReadBox(minutesText, separator);
-    if (!minutes) {
-        return Answer<>::Hidden();
+    const auto read = ReadBoxes({Box{minutesText, kMinutes}}, separator);
+    if (read.instead) {
+        return *read.instead;
     }
-    if (!(*minutes > 0)) {
-        return ReasonAnswer(PageRefusal::MinutesNotPositive, separator);
-    }
-    const double kw = kilojoules / (usefulShare * *minutes * kSecondsPerMinute);
-    const double watts = kw * kWattsPerKw;
-    if (!std::isfinite(*minutes) || !std::isfinite(watts)) {
-        return ReasonAnswer(PageRefusal::NumberTooLarge, separator);
+    const double minutes = read.numbers[0];
+    const double watts = kilojoules / (usefulShare * minutes * kSecondsPerMinute) * kWattsPerKw;
+    if (!Writable({watts})) {
+        return ReasonAnswer(alcoholometry::Refusal::ResultOutOfRange);
     }
     return Answer<>::Shown("Нужна мощность " + Whole(watts, Unit::Watts, separator));
 }
@@ -64,47 +70,34 @@ double RoundedToTenths(double celsius) {
 }  // namespace
 
 HeatingAnswers HeatingAnswer(const HeatingTexts& texts, std::string_view separator) {
-    const auto shared = ReadBoxes(separator, texts.washLitres, texts.fromCelsius, texts.toCelsius,
-                                  texts.efficiency);
-    if (!shared) {
-        return {};
+    const auto read =
+        ReadBoxes({Box{texts.washLitres, kWashLitres}, Box{texts.fromCelsius, kFromCelsius},
+                   Box{texts.toCelsius, kToCelsius}, Box{texts.efficiency, kEfficiency}},
+                  separator);
+    if (read.instead) {
+        return ReasonInFirst<HeatingAnswers>(*read.instead);
     }
-    const auto [litres, from, to, efficiency] = *shared;
-    const auto refused = [](Answer<> reason) {
-        HeatingAnswers answers;
-        answers.time = std::move(reason);
-        return answers;
-    };
-    if (!(litres > 0)) {
-        return refused(ReasonAnswer(alcoholometry::Refusal::VolumeNotPositive));
+    const auto [litres, from, to, efficiency] = read.numbers;
+    if (!(to > from)) {
+        return ReasonInFirst<HeatingAnswers>(
+            ReasonAnswer(PageRefusal::EndNotAboveStart, separator));
     }
-    if (!(from >= kLowestCelsius)) {
-        return refused(ReasonAnswer(PageRefusal::StartBelowFreezing, separator));
-    }
-    if (!(to > from && to <= kHighestCelsius)) {
-        return refused(ReasonAnswer(PageRefusal::EndOutOfRange, separator));
-    }
-    if (!IsPercentAboveZero(efficiency)) {
-        return refused(ReasonAnswer(PageRefusal::ShareOutsideZeroTo100, separator));
-    }
+    // Within the boxes' ranges every figure below can be written.
     const double kilojoules = litres * kWashKgPerLitre * kWashHeatCapacity * (to - from);
-    if (!std::isfinite(kilojoules)) {
-        return refused(ReasonAnswer(PageRefusal::NumberTooLarge, separator));
-    }
     const double usefulShare = efficiency / 100;
-    return {TimeAnswer(texts.heaterWatts, kilojoules, usefulShare, separator),
-            PowerAnswer(texts.minutes, kilojoules, usefulShare, separator)};
+    return {
+        .time = TimeAnswer(texts.heaterWatts, kilojoules, usefulShare, separator),
+        .power = PowerAnswer(texts.minutes, kilojoules, usefulShare, separator),
+    };
 }
 
 Answer<> BoilingAnswer(const BoilingTexts& texts, std::string_view separator) {
-    const auto boxes = ReadBoxes(separator, texts.potCelsius, texts.pressureMmHg);
-    if (!boxes) {
-        return Answer<>::Hidden();
+    const auto read = ReadBoxes(
+        {Box{texts.potCelsius, kPotCelsius}, Box{texts.pressureMmHg, kPressure}}, separator);
+    if (read.instead) {
+        return *read.instead;
     }
-    const auto [potCelsius, mmHg] = *boxes;
-    if (!(mmHg >= alcoholometry::kLowestMmHg && mmHg <= alcoholometry::kHighestMmHg)) {
-        return ReasonAnswer(PageRefusal::PressureOutOfRange, separator);
-    }
+    const auto [potCelsius, mmHg] = read.numbers;
     alcoholometry::Equilibrium boiling = alcoholometry::BoilingAt(potCelsius, mmHg);
     if (!boiling.ok()) {
         // The range is said to a tenth of a degree, so a reading that rounds

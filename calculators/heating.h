@@ -8,9 +8,9 @@
 namespace calculators {
 
 // Heating the wash in the still, and what boils in the pot. Each block's
-// routine reads its boxes' texts strictly with the user's decimal separator: a
-// box without a number hides the answers that read it, input the formula
-// refuses shows its reason.
+// routine reads its boxes' texts strictly with the user's decimal separator:
+// while a box is empty the answers that read it hide; a box that is no number
+// or lies past its range, and input the formula refuses, show their reason.
 
 // «Нагреть … л браги от … до … °C ТЭНом … Вт, КПД … %»
 // «Чтобы нагреть за … мин»
@@ -26,7 +26,8 @@ struct HeatingTexts {
 // Each answer is a question of its own: the time asks nothing of the minutes,
 // the power nothing of the heater's watts. So a box only one answer reads
 // hides or refuses that answer alone (the reason then stands in it), while a
-// box both read hides both, or shows its reason in the time and hides the power.
+// box both read hides both, or shows its reason in the time and hides the power
+// (ReasonInFirst).
 struct HeatingAnswers {
     // lblHeatTime: «Нагрев займёт 55 мин», from an hour on «Нагрев займёт 1 ч 7 мин»
     Answer<> time = Answer<>::Hidden();

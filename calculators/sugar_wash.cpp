@@ -1,8 +1,5 @@
 #include "calculators/sugar_wash.h"
 
-#include <cmath>
-#include <utility>
-
 #include "alcoholometry/alcoholometry.h"
 #include "calculators/reading.h"
 #include "calculators/wording.h"
@@ -18,23 +15,40 @@ constexpr double kWaterKgPerLitre = 0.9982;
 // Absolute alcohol, l per kg of sucrose in theory: 0,5384 g of ethanol per g,
 // at 789,24 g/l at 20 °C (the accuracy notes derive it).
 constexpr double kAlcoholLitresPerKg = 0.682;
-// Yeast, g per kg of sugar.
+// Yeast, g per kg of sugar: the usual advice for a sugar wash, 20 g of dry
+// or about 100 g of pressed yeast (the accuracy notes give the source).
 constexpr double kDryYeastGrams = 20;
-constexpr double kPressedYeastGrams = 60;
+constexpr double kPressedYeastGrams = 100;
+// Sucrose saturates water at about 67 % by mass at 20 °C: 2,0 kg in a litre
+// of water (203,9 g per 100 g of water, CRC Handbook of Chemistry and
+// Physics, "Aqueous solubility of organic compounds"). A wash sweeter than
+// that cannot be made.
+constexpr double kMostSugarKgPerLitre = 2;
+
+// The boxes as the sentences name them, and their ranges: a home wash, and
+// shares from which the figures can still be written.
+constexpr BoxRange kSugar{"сахар", 0, 10000, Unit::Kilograms, true};
+constexpr BoxRange kWater{"вода", 0, 100000, Unit::Litres, true};
+constexpr BoxRange kFermentation{"брожение перерабатывает", 1, 100, Unit::Percent};
+constexpr BoxRange kRecovery{"перегонка извлекает", 1, 100, Unit::Percent};
+constexpr BoxRange kRawStrength{"крепость сырца", 1, 100, Unit::Degrees};
 // Above these the wash ferments poorly.
 constexpr double kHighestBrix = 25;
 constexpr double kHighestStrength = 18;
 
-// Both sentences when both hold; empty when neither does.
+// Both sentences when both hold; empty when neither does. Each is decided on
+// the figure as the wash's answer shows it, so that «25,0 %» never stands
+// beside «выше 25 %».
 std::string Warning(double brix, double possibleStrength, std::string_view separator) {
     std::string warning;
-    if (brix > kHighestBrix) {
+    if (ShownToOneDecimal(brix) > kHighestBrix) {
         warning = "Сахаристость выше " + Whole(kHighestBrix, Unit::Percent, separator) +
                   ": дрожжи будут угнетены, добавьте воды";
     }
-    if (possibleStrength > kHighestStrength) {
+    if (ShownToOneDecimal(possibleStrength) > kHighestStrength) {
         warning.append(warning.empty() ? "" : ". ")
-            .append("Возможная крепость выше " + Whole(kHighestStrength, Unit::Percent, separator) +
+            .append("Возможная крепость выше " +
+                    Whole(kHighestStrength, Unit::PercentByVolume, separator) +
                     ": брожение может остановиться");
     }
     return warning;
@@ -43,25 +57,18 @@ std::string Warning(double brix, double possibleStrength, std::string_view separ
 }  // namespace
 
 SugarWashAnswers SugarWashAnswer(const SugarWashTexts& texts, std::string_view separator) {
-    const auto boxes = ReadBoxes(separator, texts.sugarKg, texts.waterLitres,
-                                 texts.fermentationEfficiency, texts.recovery, texts.rawStrength);
-    if (!boxes) {
-        return {};
+    const auto read =
+        ReadBoxes({Box{texts.sugarKg, kSugar}, Box{texts.waterLitres, kWater},
+                   Box{texts.fermentationEfficiency, kFermentation}, Box{texts.recovery, kRecovery},
+                   Box{texts.rawStrength, kRawStrength}},
+                  separator);
+    if (read.instead) {
+        return ReasonInFirst<SugarWashAnswers>(*read.instead);
     }
-    const auto [sugar, water, fermentation, recovery, rawStrength] = *boxes;
-    const auto refused = [](Answer<> reason) {
-        SugarWashAnswers answers;
-        answers.wash = std::move(reason);
-        return answers;
-    };
-    if (!(sugar > 0 && water > 0)) {
-        return refused(ReasonAnswer(PageRefusal::SugarOrWaterNotPositive, separator));
-    }
-    if (!IsPercentAboveZero(fermentation) || !IsPercentAboveZero(recovery)) {
-        return refused(ReasonAnswer(PageRefusal::ShareOutsideZeroTo100, separator));
-    }
-    if (!IsPercentAboveZero(rawStrength)) {
-        return refused(ReasonAnswer(PageRefusal::StrengthOutsideZeroTo100, separator));
+    const auto [sugar, water, fermentation, recovery, rawStrength] = read.numbers;
+    if (sugar > kMostSugarKgPerLitre * water) {
+        return ReasonInFirst<SugarWashAnswers>(
+            ReasonAnswer(PageRefusal::SugarDoesNotDissolve, separator));
     }
 
     const double wash = water + kLitresPerKgOfSugar * sugar;
@@ -76,17 +83,16 @@ SugarWashAnswers SugarWashAnswer(const SugarWashTexts& texts, std::string_view s
     const double raw = rawAbsolute / (rawStrength / 100);
     const double dryYeast = kDryYeastGrams * sugar;
     const double pressedYeast = kPressedYeastGrams * sugar;
-    for (const double figure : {wash, absolute, rawAbsolute, raw, dryYeast, pressedYeast}) {
-        if (!std::isfinite(figure)) {
-            return refused(ReasonAnswer(alcoholometry::Refusal::ResultOutOfRange));
-        }
+    if (!Writable({wash, absolute, rawAbsolute, raw, dryYeast, pressedYeast})) {
+        return ReasonInFirst<SugarWashAnswers>(
+            ReasonAnswer(alcoholometry::Refusal::ResultOutOfRange));
     }
 
     SugarWashAnswers answers;
     answers.wash = Answer<>::Shown("Выйдет " + Volume(wash, separator) + " браги: сахаристость " +
-                                   Percent(brix, separator) + " (Brix), крепость " +
-                                   Percent(expectedStrength, separator) + " (не более " +
-                                   Percent(possibleStrength, separator) + ")");
+                                   Percent(brix, separator) + " Brix, крепость " +
+                                   StrengthByVolume(expectedStrength, separator) + " (не более " +
+                                   StrengthByVolume(possibleStrength, separator) + ")");
     answers.yeast =
         Answer<>::Shown("Дрожжей: " + Whole(dryYeast, Unit::Grams, separator) + " сухих или " +
                         Whole(pressedYeast, Unit::Grams, separator) + " прессованных");

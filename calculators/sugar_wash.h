@@ -9,9 +9,10 @@ namespace calculators {
 
 // A wash of household sugar (sucrose) and water: its volume and sugar, the
 // strength it ferments to, the yeast it takes and the raw spirit it gives. The
-// routine reads its boxes' texts strictly with the user's decimal separator. A
-// box without a number hides every answer; input the formula refuses shows its
-// reason in the first answer and hides the others.
+// routine reads its boxes' texts strictly with the user's decimal separator.
+// While a box is empty every answer hides; a box that is no number or lies
+// past its range, more sugar than the water dissolves, and input the formula
+// refuses show their reason in the first answer and hide the others.
 
 // «Сахара … кг, воды … л»
 // «Брожение перерабатывает … % сахара, перегонка извлекает … % спирта»
@@ -25,10 +26,10 @@ struct SugarWashTexts {
 };
 
 struct SugarWashAnswers {
-    // lblWash: «Выйдет 23,10 л браги: сахаристость 20,0 % (Brix),
-    //          крепость 13,3 % (не более 14,8 %)»
+    // lblWash: «Выйдет 23,10 л браги: сахаристость 20,0 % Brix,
+    //          крепость 13,3 % об. (не более 14,8 % об.)»
     Answer<> wash = Answer<>::Hidden();
-    // lblYeast: «Дрожжей: 100 г сухих или 300 г прессованных»
+    // lblYeast: «Дрожжей: 100 г сухих или 500 г прессованных»
     Answer<> yeast = Answer<>::Hidden();
     // lblRaw: «Спирта-сырца 40°: 7,29 л (абсолютного спирта 2,92 л)»
     Answer<> raw = Answer<>::Hidden();

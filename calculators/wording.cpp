@@ -20,14 +20,22 @@ std::string_view UnitText(Unit unit) {
             return "°";
         case Unit::Percent:
             return " %";
+        case Unit::PercentByVolume:
+            return " % об.";
         case Unit::Grams:
             return " г";
+        case Unit::Kilograms:
+            return " кг";
         case Unit::Watts:
             return " Вт";
         case Unit::Minutes:
             return " мин";
         case Unit::Hours:
             return " ч";
+        case Unit::Celsius:
+            return " °C";
+        case Unit::MmHg:
+            return " мм рт. ст.";
         case Unit::None:
             return "";
     }
@@ -49,7 +57,7 @@ constexpr ReasonText kReasons[] = {
     {Refusal::TargetNotBetween, ReasonPlace::Answer,
      "Нужная крепость должна лежать между двумя крепостями"},
     {Refusal::SpiritTooWeak, ReasonPlace::Answer, "Спирт слабее нужной крепости: воды меньше нуля"},
-    {Refusal::ResultOutOfRange, ReasonPlace::Answer, "Слишком большой объём"},
+    {Refusal::ResultOutOfRange, ReasonPlace::Answer, "Ответ слишком велик: проверьте числа"},
 
     // Where the more exact figure would stand: that there is none, and why.
     {Refusal::StrengthOutOfRange, ReasonPlace::ExactFigure,
@@ -69,31 +77,41 @@ struct PageReasonText {
 };
 
 constexpr PageReasonText kPageReasons[] = {
-    {PageRefusal::StrengthOutsideZeroTo100, "Крепость должна быть больше 0 и не больше 100°"},
-    {PageRefusal::ShareOutsideZeroTo100, "Доля должна быть больше 0 и не больше 100 %"},
-    {PageRefusal::ShareNegative, "Доля не может быть меньше нуля"},
     {PageRefusal::HeadsAndTailsTooLarge, "Головы и хвосты вместе должны быть меньше 100 %"},
-    {PageRefusal::DrinkStrongerThanHearts, "Напиток не может быть крепче тела"},
-    {PageRefusal::SugarOrWaterNotPositive, "Сахара и воды должно быть больше нуля"},
-    {PageRefusal::BrixBeforeOutOfRange, "Брикс до брожения должен быть больше 0 и не больше 40"},
-    {PageRefusal::BrixAfterOutOfRange,
-     "Брикс после брожения должен быть не меньше 0 и меньше, чем до"},
-    {PageRefusal::WortFactorOutOfRange, "Поправка на сусло должна быть от 0,8 до 1,2"},
-    {PageRefusal::GravityBeforeOutOfRange, "Плотность до брожения должна быть от 1,000 до 1,200"},
-    {PageRefusal::GravityAfterOutOfRange,
-     "Плотность после брожения должна быть не меньше 0,980 и меньше, чем до"},
+    {PageRefusal::DrinkStrongerThanHearts, "Крепость напитка не может быть выше крепости тела"},
+    {PageRefusal::SugarDoesNotDissolve,
+     "Столько сахара в этой воде не растворится: не больше 2 кг сахара на 1 л воды"},
+    {PageRefusal::BrixAfterNotBelow, "Brix после брожения должен быть меньше, чем до"},
+    {PageRefusal::GravityAfterTooLow,
+     "По этим показаниям плотность после брожения ниже 0,980: такой браги не бывает, "
+     "проверьте показания"},
+    {PageRefusal::GravityAfterNotBelow, "Плотность после брожения должна быть меньше, чем до"},
     {PageRefusal::OutsideTheFit, "Формула не даёт крепости для таких показаний"},
-    {PageRefusal::StartBelowFreezing, "Начальная температура должна быть не ниже 0 °C"},
-    {PageRefusal::EndOutOfRange,
-     "Конечная температура должна быть выше начальной и не выше 100 °C"},
-    {PageRefusal::PowerNotPositive, "Мощность должна быть больше нуля"},
-    {PageRefusal::MinutesNotPositive, "Время должно быть больше нуля"},
-    {PageRefusal::PressureOutOfRange, "Давление должно быть от 600 до 800 мм рт. ст."},
-    {PageRefusal::NumberTooLarge, "Слишком большое число"},
+    {PageRefusal::EndNotAboveStart, "Конечная температура должна быть выше начальной"},
 };
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// A bound of a box's range, as a user writes it: in the general number
+// format, the whole digits of five or more in groups of three split by a
+// no-break space ("100 000").
+std::string RangeFigure(double value, std::string_view separator) {
+    std::string text = numeric::TextFromNum(value, separator);
+    const std::size_t start = text.front() == '-' ? 1 : 0;
+    std::size_t end = start;
+    while (end < text.size() && IsDigit(text[end])) {
+        ++end;
+    }
+    constexpr std::size_t kShortestGrouped = 5;
+    if (end - start < kShortestGrouped) {
+        return text;
+    }
+    for (std::size_t at = end; at > start + 3; at -= 3) {
+        text.insert(at - 3, "\u00a0");
+    }
+    return text;
 }
 
 // The row a place falls back on: the answer's general reason, and for the
@@ -108,16 +126,27 @@ std::string Quantity(double value, int decimals, Unit unit, std::string_view sep
     return numeric::TextWithDecimals(value, decimals, separator).append(UnitText(unit));
 }
 
-std::string ShortQuantity(double value, int decimals, Unit unit, std::string_view separator) {
+bool Writable(std::initializer_list<double> figures) {
     constexpr double kLongestWhole = 1e15;
-    if (std::abs(value) < kLongestWhole) {
-        return Quantity(value, decimals, unit, separator);
+    for (const double figure : figures) {
+        if (!(std::abs(figure) < kLongestWhole)) {
+            return false;
+        }
     }
-    return numeric::TextFromNum(value, separator).append(UnitText(unit));
+    return true;
 }
 
 std::string Percent(double percent, std::string_view separator) {
     return Quantity(percent, 1, Unit::Percent, separator);
+}
+
+std::string StrengthByVolume(double percent, std::string_view separator) {
+    return Quantity(percent, 1, Unit::PercentByVolume, separator);
+}
+
+double ShownToOneDecimal(double value) {
+    // Read back from the text itself, so that it rounds exactly as shown.
+    return numeric::NumFromText(numeric::TextWithDecimals(value, 1, "."), ".");
 }
 
 std::string Millilitres(double ml, std::string_view separator) {
@@ -130,11 +159,11 @@ std::string Volume(double litres, std::string_view separator) {
     if (std::abs(ml) < kMlPerLitre) {
         return Quantity(ml, 0, Unit::Millilitres, separator);
     }
-    return ShortQuantity(litres, 2, Unit::Litres, separator);
+    return Quantity(litres, 2, Unit::Litres, separator);
 }
 
 std::string Whole(double value, Unit unit, std::string_view separator) {
-    return ShortQuantity(std::round(value), 0, unit, separator);
+    return Quantity(std::round(value), 0, unit, separator);
 }
 
 std::string Duration(double minutes, std::string_view separator) {
@@ -142,12 +171,6 @@ std::string Duration(double minutes, std::string_view separator) {
     const double whole = std::round(minutes);
     if (whole < kMinutesPerHour) {
         return Quantity(whole, 0, Unit::Minutes, separator);
-    }
-    // Up to here the minutes are exact whole numbers in a double; beyond, the
-    // minutes of the last hour mean nothing.
-    constexpr double kLongestMinutes = 1e15;
-    if (whole >= kLongestMinutes) {
-        return Whole(whole / kMinutesPerHour, Unit::Hours, separator);
     }
     const double rest = std::fmod(whole, kMinutesPerHour);
     return Quantity((whole - rest) / kMinutesPerHour, 0, Unit::Hours, separator)
@@ -182,10 +205,28 @@ std::string RefusalText(PageRefusal why, std::string_view separator) {
 
 std::string NotBoilingText(double mmHg, double fromCelsius, double toCelsius,
                            std::string_view separator) {
-    return "При " + GeneralQuantity(mmHg, Unit::None, separator) +
-           " мм рт. ст. водно-спиртовая смесь кипит от " +
-           Quantity(fromCelsius, 1, Unit::None, separator) + " до " +
-           Quantity(toCelsius, 1, Unit::None, separator) + " °C";
+    return "При " + GeneralQuantity(mmHg, Unit::MmHg, separator) +
+           " водно-спиртовая смесь кипит от " + Quantity(fromCelsius, 1, Unit::None, separator) +
+           " до " + Quantity(toCelsius, 1, Unit::None, separator) + " °C";
+}
+
+std::string NotANumberText(std::string_view boxName, std::string_view separator) {
+    return std::string("В поле «")
+        .append(boxName)
+        .append("» не число; пишите так: 5")
+        .append(separator)
+        .append("5");
+}
+
+std::string OutOfRangeText(std::string_view boxName, double lowest, double highest, Unit unit,
+                           bool aboveLowest, std::string_view separator) {
+    std::string text = std::string("В поле «").append(boxName).append("» нужно число ");
+    if (aboveLowest) {
+        text.append("больше ").append(RangeFigure(lowest, separator)).append(" и не больше ");
+    } else {
+        text.append("от ").append(RangeFigure(lowest, separator)).append(" до ");
+    }
+    return text.append(RangeFigure(highest, separator)).append(UnitText(unit));
 }
 
 Answer<> ReasonAnswer(Refusal why) {

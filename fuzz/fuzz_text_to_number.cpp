@@ -147,6 +147,9 @@ struct Routine {
     Texts opening;
     Answers (*answer)(const Texts& boxes, const std::string& sep);
     std::vector<unsigned> reads;  // one bit a box, for each answer
+    // Whether a box that is no number gets a reason naming it, rather than
+    // hiding the answers.
+    bool namesBoxes = true;
 };
 
 constexpr unsigned kEveryBox = ~0U;
@@ -154,54 +157,84 @@ constexpr unsigned kEveryBox = ~0U;
 const Routine kRoutines[] = {
     {{"1000", "96", "1000", "40"},
      [](const Texts& b, const std::string& sep) {
-         return Answers{calculators::BlendAnswer({b[0], b[1], b[2], b[3]}, sep)};
+         return Answers{calculators::BlendAnswer(
+             {.firstMl = b[0], .firstStrength = b[1], .secondMl = b[2], .secondStrength = b[3]},
+             sep)};
      },
      {kEveryBox}},
     {{"1000", "35", "96", "40"},
      [](const Texts& b, const std::string& sep) {
-         return Answers{calculators::StrengtheningAnswer({b[0], b[1], b[2], b[3]}, sep)};
+         return Answers{calculators::StrengtheningAnswer({.mixtureMl = b[0],
+                                                          .mixtureStrength = b[1],
+                                                          .spiritStrength = b[2],
+                                                          .targetStrength = b[3]},
+                                                         sep)};
      },
      {kEveryBox}},
     {{"700", "40", "96"},
      [](const Texts& b, const std::string& sep) {
-         return Answers{calculators::MakingAnswer({b[0], b[1], b[2]}, sep)};
+         return Answers{calculators::MakingAnswer(
+             {.drinkMl = b[0], .targetStrength = b[1], .spiritStrength = b[2]}, sep)};
      },
      {kEveryBox}},
     {{"10", "40", "10", "80", "10", "30", "70", "40"},
      [](const Texts& b, const std::string& sep) {
-         const auto a =
-             calculators::CutsAnswer({b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]}, sep);
+         const auto a = calculators::CutsAnswer({.rawLitres = b[0],
+                                                 .rawStrength = b[1],
+                                                 .headsShare = b[2],
+                                                 .headsStrength = b[3],
+                                                 .tailsShare = b[4],
+                                                 .tailsStrength = b[5],
+                                                 .heartsStrength = b[6],
+                                                 .drinkStrength = b[7]},
+                                                sep);
          return Answers{a.cuts, a.drink};
      },
-     {kEveryBox, kEveryBox}},
+     // The cuts do not read the drink's strength (box 7).
+     {kEveryBox & ~(1U << 7), kEveryBox}},
     {{"5", "20", "90", "95", "40"},
      [](const Texts& b, const std::string& sep) {
-         const auto a = calculators::SugarWashAnswer({b[0], b[1], b[2], b[3], b[4]}, sep);
+         const auto a = calculators::SugarWashAnswer({.sugarKg = b[0],
+                                                      .waterLitres = b[1],
+                                                      .fermentationEfficiency = b[2],
+                                                      .recovery = b[3],
+                                                      .rawStrength = b[4]},
+                                                     sep);
          return Answers{a.wash, a.yeast, a.raw, a.warning};
      },
      {kEveryBox, kEveryBox, kEveryBox, kEveryBox}},
     {{"20", "9", "1,04"},
      [](const Texts& b, const std::string& sep) {
-         return Answers{calculators::RefractometerStrengthAnswer({b[0], b[1], b[2]}, sep)};
+         return Answers{calculators::RefractometerStrengthAnswer(
+             {.brixBefore = b[0], .brixAfter = b[1], .wortFactor = b[2]}, sep)};
      },
      {kEveryBox}},
     {{"1,080", "1,010"},
      [](const Texts& b, const std::string& sep) {
-         return Answers{calculators::HydrometerStrengthAnswer({b[0], b[1]}, sep)};
+         return Answers{calculators::HydrometerStrengthAnswer(
+             {.gravityBefore = b[0], .gravityAfter = b[1]}, sep)};
      },
      {kEveryBox}},
     // The time does not read the minutes (box 5), the power not the watts (box 3).
     {{"30", "20", "92", "3000", "90", "60"},
      [](const Texts& b, const std::string& sep) {
-         const auto a = calculators::HeatingAnswer({b[0], b[1], b[2], b[3], b[4], b[5]}, sep);
+         const auto a = calculators::HeatingAnswer({.washLitres = b[0],
+                                                    .fromCelsius = b[1],
+                                                    .toCelsius = b[2],
+                                                    .heaterWatts = b[3],
+                                                    .efficiency = b[4],
+                                                    .minutes = b[5]},
+                                                   sep);
          return Answers{a.time, a.power};
      },
      {kEveryBox & ~(1U << 5), kEveryBox & ~(1U << 3)}},
     {{"92", "760"},
      [](const Texts& b, const std::string& sep) {
-         return Answers{calculators::BoilingAnswer({b[0], b[1]}, sep)};
+         return Answers{
+             calculators::BoilingAnswer({.potCelsius = b[0], .pressureMmHg = b[1]}, sep)};
      },
-     {kEveryBox}},
+     {kEveryBox},
+     false},
 };
 
 Texts WithSeparator(Texts texts, const std::string& sep) {
@@ -231,10 +264,12 @@ const std::vector<Answers>& OpeningAnswers(const std::string& sep) {
 }
 
 // With the text in one box and the opening texts in the others: an answer
-// that does not read the box stays as it opens; one that does hides when the
-// text is no number, and the first of them shows a figure or a reason when it
-// is one; a shown answer has a text, a hidden one none, and no text ever
-// holds an infinity or a NaN.
+// that does not read the box stays as it opens; of those that do, the first
+// shows a figure or a reason when the text is a number, and a reason when it
+// is none (unless the box is empty or holds a sign alone, or its page hides
+// instead), every other one hides when the text is no number; a shown answer
+// has a text, a hidden one none, and no text ever holds an infinity, a NaN or
+// an exponent.
 void CheckRoutines(const std::string& text, const std::string& sep) {
     using calculators::AnswerChange;
     bool isNumber = true;
@@ -243,6 +278,9 @@ void CheckRoutines(const std::string& text, const std::string& sep) {
     } catch (const CalcError& e) {
         isNumber = e.number() != ErrorNumber::TypeMismatch;
     }
+    const std::size_t first = text.find_first_not_of(" \t");
+    const bool begun = first == std::string::npos || (text.find_last_not_of(" \t") == first &&
+                                                      (text[first] == '-' || text[first] == '+'));
     for (std::size_t r = 0; r < std::size(kRoutines); ++r) {
         const Routine& routine = kRoutines[r];
         const Texts opening = WithSeparator(routine.opening, sep);
@@ -261,7 +299,7 @@ void CheckRoutines(const std::string& text, const std::string& sep) {
                 if (answer.text.empty() != hidden) {
                     Fail("an answer's text does not match what becomes of it", text);
                 }
-                for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"}) {
+                for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN", "E+", "E-"}) {
                     if (answer.text.find(bad) != std::string::npos) {
                         Fail("an answer shows an infinity or a NaN", text);
                     }
@@ -272,8 +310,12 @@ void CheckRoutines(const std::string& text, const std::string& sep) {
                     }
                     continue;
                 }
-                if (!isNumber && !hidden) {
+                const bool named = routine.namesBoxes && firstReader && !begun;
+                if (!isNumber && !named && !hidden) {
                     Fail("an answer shows for a box without a number", text);
+                }
+                if (!isNumber && named && answer.text.find("не число") == std::string::npos) {
+                    Fail("a box without a number gets no reason that names it", text);
                 }
                 if (isNumber && firstReader && hidden) {
                     Fail("a number hides the first answer that reads it", text);

@@ -73,10 +73,16 @@ CutsPage::CutsPage(QWidget* page, const PageContext& context) : SentencePage(pag
 
 void CutsPage::recalculate() {
     const calculators::CutsAnswers answers = calculators::CutsAnswer(
-        {form::ToUtf8(txtCutVol_->text()), form::ToUtf8(txtCutDegr_->text()),
-         form::ToUtf8(txtHeadsShare_->text()), form::ToUtf8(txtHeadsDegr_->text()),
-         form::ToUtf8(txtTailsShare_->text()), form::ToUtf8(txtTailsDegr_->text()),
-         form::ToUtf8(txtHeartsDegr_->text()), form::ToUtf8(txtDrinkDegr_->text())},
+        {
+            .rawLitres = form::ToUtf8(txtCutVol_->text()),
+            .rawStrength = form::ToUtf8(txtCutDegr_->text()),
+            .headsShare = form::ToUtf8(txtHeadsShare_->text()),
+            .headsStrength = form::ToUtf8(txtHeadsDegr_->text()),
+            .tailsShare = form::ToUtf8(txtTailsShare_->text()),
+            .tailsStrength = form::ToUtf8(txtTailsDegr_->text()),
+            .heartsStrength = form::ToUtf8(txtHeartsDegr_->text()),
+            .drinkStrength = form::ToUtf8(txtDrinkDegr_->text()),
+        },
         context_.separator());
     present(lblCuts_, answers.cuts);
     present(lblCutsDrink_, answers.drink);

@@ -14,9 +14,9 @@ FermentationPage::FermentationPage(QWidget* page, const PageContext& context)
         "lblRefractoSentence", kRefractometerTop,
         QStringLiteral("Рефрактометр до брожения") + strength + QStringLiteral("% Brix, после") +
             strength + QStringLiteral("% Brix, поправка на сусло") + strength);
-    const auto* hydrometer = sentence(
-        "lblHydroSentence", kHydrometerTop,
-        QStringLiteral("Ареометр до брожения") + strength + QStringLiteral(", после") + strength);
+    const auto* hydrometer = sentence("lblHydroSentence", kHydrometerTop,
+                                      QStringLiteral("Ареометр (плотность): до брожения") +
+                                          strength + QStringLiteral("и после") + strength);
     txtBrixBefore_ = box("txtBrixBefore", refractometer, kRefractometerTop, 0, BoxKind::Strength);
     txtBrixAfter_ = box("txtBrixAfter", refractometer, kRefractometerTop, 1, BoxKind::Strength);
     txtWortFactor_ = box("txtWortFactor", refractometer, kRefractometerTop, 2, BoxKind::Strength);
@@ -27,15 +27,16 @@ FermentationPage::FermentationPage(QWidget* page, const PageContext& context)
     footNote("lblFermentNote",
              QStringLiteral("Спирт искажает показание рефрактометра после брожения, формула это "
                             "учитывает. Поправка на сусло: 1,04 для зернового, 1,00 для сахарной "
-                            "браги. Формула выведена для сусел до 25 % Brix"),
-             2);
+                            "браги. Формула выведена для сусел до 25 % Brix. Плотность здесь — "
+                            "относительная плотность (к воде)"),
+             3);
     auto* cmdFerment = calculatePicture("cmdFerment");
 
     txtBrixBefore_->setAccessibleName(QStringLiteral("Рефрактометр до брожения … % Brix"));
     txtBrixAfter_->setAccessibleName(QStringLiteral("Рефрактометр после брожения … % Brix"));
     txtWortFactor_->setAccessibleName(QStringLiteral("Поправка на сусло"));
-    txtGravityBefore_->setAccessibleName(QStringLiteral("Ареометр до брожения"));
-    txtGravityAfter_->setAccessibleName(QStringLiteral("Ареометр после брожения"));
+    txtGravityBefore_->setAccessibleName(QStringLiteral("Ареометр (плотность) до брожения"));
+    txtGravityAfter_->setAccessibleName(QStringLiteral("Ареометр (плотность) после брожения"));
     declareAnswer({lblRefracto_});
     declareAnswer({lblHydro_});
     tabOrder({txtBrixBefore_, txtBrixAfter_, txtWortFactor_, txtGravityBefore_, txtGravityAfter_});
@@ -62,16 +63,20 @@ void FermentationPage::recalculateAll() {
 }
 
 void FermentationPage::recalculateRefractometer() {
-    present(lblRefracto_,
-            calculators::RefractometerStrengthAnswer(
-                {form::ToUtf8(txtBrixBefore_->text()), form::ToUtf8(txtBrixAfter_->text()),
-                 form::ToUtf8(txtWortFactor_->text())},
-                context_.separator()));
+    present(lblRefracto_, calculators::RefractometerStrengthAnswer(
+                              {
+                                  .brixBefore = form::ToUtf8(txtBrixBefore_->text()),
+                                  .brixAfter = form::ToUtf8(txtBrixAfter_->text()),
+                                  .wortFactor = form::ToUtf8(txtWortFactor_->text()),
+                              },
+                              context_.separator()));
 }
 
 void FermentationPage::recalculateHydrometer() {
-    present(lblHydro_,
-            calculators::HydrometerStrengthAnswer(
-                {form::ToUtf8(txtGravityBefore_->text()), form::ToUtf8(txtGravityAfter_->text())},
-                context_.separator()));
+    present(lblHydro_, calculators::HydrometerStrengthAnswer(
+                           {
+                               .gravityBefore = form::ToUtf8(txtGravityBefore_->text()),
+                               .gravityAfter = form::ToUtf8(txtGravityAfter_->text()),
+                           },
+                           context_.separator()));
 }

@@ -83,9 +83,14 @@ void HeatingPage::recalculateAll() {
 
 void HeatingPage::recalculateHeating() {
     const calculators::HeatingAnswers answers = calculators::HeatingAnswer(
-        {form::ToUtf8(txtHeatVol_->text()), form::ToUtf8(txtHeatFrom_->text()),
-         form::ToUtf8(txtHeatTo_->text()), form::ToUtf8(txtHeatPower_->text()),
-         form::ToUtf8(txtHeatEff_->text()), form::ToUtf8(txtHeatMinutes_->text())},
+        {
+            .washLitres = form::ToUtf8(txtHeatVol_->text()),
+            .fromCelsius = form::ToUtf8(txtHeatFrom_->text()),
+            .toCelsius = form::ToUtf8(txtHeatTo_->text()),
+            .heaterWatts = form::ToUtf8(txtHeatPower_->text()),
+            .efficiency = form::ToUtf8(txtHeatEff_->text()),
+            .minutes = form::ToUtf8(txtHeatMinutes_->text()),
+        },
         context_.separator());
     present(lblHeatTime_, answers.time);
     present(lblHeatPower_, answers.power);
@@ -93,6 +98,9 @@ void HeatingPage::recalculateHeating() {
 
 void HeatingPage::recalculateBoiling() {
     present(lblBoil_, calculators::BoilingAnswer(
-                          {form::ToUtf8(txtPotTemp_->text()), form::ToUtf8(txtPressure_->text())},
+                          {
+                              .potCelsius = form::ToUtf8(txtPotTemp_->text()),
+                              .pressureMmHg = form::ToUtf8(txtPressure_->text()),
+                          },
                           context_.separator()));
 }

@@ -93,21 +93,32 @@ void MixingPage::recalculateAll() {
 
 void MixingPage::recalculateBlend() {
     present(lblMix_, calculators::BlendAnswer(
-                         {form::ToUtf8(txtMixVol1_->text()), form::ToUtf8(txtMixDegr1_->text()),
-                          form::ToUtf8(txtMixVol2_->text()), form::ToUtf8(txtMixDegr2_->text())},
+                         {
+                             .firstMl = form::ToUtf8(txtMixVol1_->text()),
+                             .firstStrength = form::ToUtf8(txtMixDegr1_->text()),
+                             .secondMl = form::ToUtf8(txtMixVol2_->text()),
+                             .secondStrength = form::ToUtf8(txtMixDegr2_->text()),
+                         },
                          context_.separator()));
 }
 
 void MixingPage::recalculateStrengthening() {
     present(lblUp_, calculators::StrengtheningAnswer(
-                        {form::ToUtf8(txtUpVol_->text()), form::ToUtf8(txtUpDegr_->text()),
-                         form::ToUtf8(txtUpSpirit_->text()), form::ToUtf8(txtUpTarget_->text())},
+                        {
+                            .mixtureMl = form::ToUtf8(txtUpVol_->text()),
+                            .mixtureStrength = form::ToUtf8(txtUpDegr_->text()),
+                            .spiritStrength = form::ToUtf8(txtUpSpirit_->text()),
+                            .targetStrength = form::ToUtf8(txtUpTarget_->text()),
+                        },
                         context_.separator()));
 }
 
 void MixingPage::recalculateMaking() {
     present(lblMake_, calculators::MakingAnswer(
-                          {form::ToUtf8(txtMakeVol_->text()), form::ToUtf8(txtMakeDegr_->text()),
-                           form::ToUtf8(txtMakeSpirit_->text())},
+                          {
+                              .drinkMl = form::ToUtf8(txtMakeVol_->text()),
+                              .targetStrength = form::ToUtf8(txtMakeDegr_->text()),
+                              .spiritStrength = form::ToUtf8(txtMakeSpirit_->text()),
+                          },
                           context_.separator()));
 }

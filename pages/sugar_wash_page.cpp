@@ -35,7 +35,9 @@ SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context)
     lblWashWarning_ = answer("lblWashWarning", kWarningTop, kTwoLines);
     footNote("lblWashNote",
              QStringLiteral("Сахароза: 0,682 л абсолютного спирта и 0,62 л объёма на 1 кг; "
-                            "дрожжей 20 г сухих или 60 г прессованных на 1 кг сахара"));
+                            "дрожжей 20 г сухих или 100 г прессованных на 1 кг сахара; в 1 л воды "
+                            "растворяется не больше 2 кг сахара"),
+             2);
     auto* cmdWash = calculatePicture("cmdWash");
 
     txtSugar_->setAccessibleName(QStringLiteral("Сахара … кг"));
@@ -61,9 +63,13 @@ SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context)
 
 void SugarWashPage::recalculate() {
     const calculators::SugarWashAnswers answers = calculators::SugarWashAnswer(
-        {form::ToUtf8(txtSugar_->text()), form::ToUtf8(txtWater_->text()),
-         form::ToUtf8(txtFermentEff_->text()), form::ToUtf8(txtRecovery_->text()),
-         form::ToUtf8(txtRawDegr_->text())},
+        {
+            .sugarKg = form::ToUtf8(txtSugar_->text()),
+            .waterLitres = form::ToUtf8(txtWater_->text()),
+            .fermentationEfficiency = form::ToUtf8(txtFermentEff_->text()),
+            .recovery = form::ToUtf8(txtRecovery_->text()),
+            .rawStrength = form::ToUtf8(txtRawDegr_->text()),
+        },
         context_.separator());
     present(lblWash_, answers.wash);
     present(lblYeast_, answers.yeast);

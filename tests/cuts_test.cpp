@@ -26,8 +26,14 @@ constexpr Boxes kOpening{10, 40, 10, 80, 10, 30, 70, 40};
 
 CutsTexts TextsOf(const Boxes& n, const std::string& separator) {
     const auto text = [&](double value) { return numeric::TextFromNum(value, separator); };
-    return {text(n[0]), text(n[1]), text(n[2]), text(n[3]),
-            text(n[4]), text(n[5]), text(n[6]), text(n[7])};
+    return {.rawLitres = text(n[0]),
+            .rawStrength = text(n[1]),
+            .headsShare = text(n[2]),
+            .headsStrength = text(n[3]),
+            .tailsShare = text(n[4]),
+            .tailsStrength = text(n[5]),
+            .heartsStrength = text(n[6]),
+            .drinkStrength = text(n[7])};
 }
 
 // Litres in the calculation of a distiller with pencil and the alcoholometric
@@ -62,8 +68,9 @@ TEST(Cuts, OpeningFiguresInBothSeparators) {
         ASSERT_EQ(answers.drink.change, AnswerChange::Show);
         EXPECT_EQ(
             answers.cuts.text,
-            shown::WithSeparator(
-                "Абсолютного спирта 4,00 л: головы 500 мл, тело 4,57 л, хвосты 1,33 л", separator));
+            shown::WithSeparator("Отобрать: головы 500 мл (80°), тело 4,57 л (70°), хвосты 1,33 л "
+                                 "(30°); абсолютного спирта в сырце 4,00 л",
+                                 separator));
         EXPECT_EQ(answers.drink.text,
                   shown::WithSeparator("Из тела выйдет 8,00 л напитка 40° (добавить 3,54 л воды)",
                                        separator));
@@ -89,11 +96,15 @@ TEST_P(CutsFigures, AgreeWithTheMassBalance) {
         ASSERT_EQ(answers.cuts.change, AnswerChange::Show) << what;
         ASSERT_EQ(answers.drink.change, AnswerChange::Show) << what;
         const auto cuts = shown::FiguresIn(answers.cuts.text, separator);
-        ASSERT_EQ(cuts.size(), 4U) << what << ": " << answers.cuts.text;
-        shown::ExpectVolume(cuts[0], expected.absolute, what + ", absolute alcohol");
-        shown::ExpectVolume(cuts[1], expected.heads, what + ", heads");
+        // Each cut's volume, then its strength said back as typed.
+        ASSERT_EQ(cuts.size(), 7U) << what << ": " << answers.cuts.text;
+        shown::ExpectVolume(cuts[0], expected.heads, what + ", heads");
+        EXPECT_EQ(cuts[1].value, c.boxes[3]) << what;
         shown::ExpectVolume(cuts[2], expected.hearts, what + ", hearts");
-        shown::ExpectVolume(cuts[3], expected.tails, what + ", tails");
+        EXPECT_EQ(cuts[3].value, c.boxes[6]) << what;
+        shown::ExpectVolume(cuts[4], expected.tails, what + ", tails");
+        EXPECT_EQ(cuts[5].value, c.boxes[5]) << what;
+        shown::ExpectVolume(cuts[6], expected.absolute, what + ", absolute alcohol");
         const auto drink = shown::FiguresIn(answers.drink.text, separator);
         ASSERT_EQ(drink.size(), 3U) << what << ": " << answers.drink.text;
         shown::ExpectVolume(drink[0], expected.drink, what + ", drink");
@@ -114,97 +125,142 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"heads and tails just below 100 %", {10, 40, 50, 80, 49.99, 30, 70, 40}},
         FigureCase{"pure spirit, drink as strong as the hearts", {10, 100, 10, 100, 10, 100, 100, 100}},
         FigureCase{"a drink as strong as the hearts needs no water", {10, 40, 10, 80, 10, 30, 70, 70}},
-        FigureCase{"a barrel of 10 000 litres", {10000, 45, 9, 85, 12, 25, 75, 38}}));
+        FigureCase{"a barrel of 10 000 litres", {10000, 45, 9, 85, 12, 25, 75, 38}},
+        FigureCase{"every box at its range's far end", {100000, 100, 0, 1, 99, 1, 1, 1}},
+        FigureCase{"weakest cuts of the biggest charge", {100000, 100, 50, 1, 49, 1, 1, 1}}));
 // clang-format on
 
-TEST(Cuts, TinyAndHugeVolumes) {
+// A drop of spirit is written in millilitres; no figure of the page is ever
+// written with an exponent, for the boxes' ranges keep every figure short.
+TEST(Cuts, TinyVolumesAndNoExponent) {
     const CutsAnswers tiny = CutsAnswer(TextsOf({1e-9, 40, 10, 80, 10, 30, 70, 40}, ","), ",");
-    EXPECT_EQ(tiny.cuts.text, "Абсолютного спирта 0 мл: головы 0 мл, тело 0 мл, хвосты 0 мл");
+    EXPECT_EQ(tiny.cuts.text,
+              "Отобрать: головы 0 мл (80°), тело 0 мл (70°), хвосты 0 мл (30°); абсолютного "
+              "спирта в сырце 0 мл");
     EXPECT_EQ(tiny.drink.text, "Из тела выйдет 0 мл напитка 40° (добавить 0 мл воды)");
-
-    // Past 15 digits a volume is written in the exponent form, and keeps its value.
-    const Boxes huge{1e300, 40, 10, 80, 10, 30, 70, 40};
-    const Litres expected = Expected(huge);
-    const CutsAnswers answers = CutsAnswer(TextsOf(huge, ","), ",");
-    const auto cuts = shown::FiguresIn(answers.cuts.text, ",");
-    const auto drink = shown::FiguresIn(answers.drink.text, ",");
-    ASSERT_EQ(cuts.size(), 4U) << answers.cuts.text;
-    ASSERT_EQ(drink.size(), 3U) << answers.drink.text;
-    const double shownLitres[] = {cuts[0].value, cuts[1].value,  cuts[2].value,
-                                  cuts[3].value, drink[0].value, drink[2].value};
-    const double expectedLitres[] = {expected.absolute, expected.heads, expected.hearts,
-                                     expected.tails,    expected.drink, expected.water};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_NEAR(shownLitres[i], expectedLitres[i], expectedLitres[i] * 1e-12) << i;
+    const CutsAnswers largest = CutsAnswer(TextsOf({100000, 100, 50, 1, 49, 1, 1, 1}, ","), ",");
+    for (const auto* answer : {&largest.cuts, &largest.drink}) {
+        EXPECT_EQ(answer->change, AnswerChange::Show);
+        EXPECT_EQ(answer->text.find('E'), std::string::npos) << answer->text;
     }
-    EXPECT_NE(answers.cuts.text.find("E+299 л"), std::string::npos) << answers.cuts.text;
 }
 
+// What the answers show: a reason, a figure ("*"), or nothing (nullptr).
 struct RefusalCase {
     const char* name;
     CutsTexts texts;
-    const char* reason;
+    const char* cuts;
+    const char* drink;
 };
 
 class CutsRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
-// The reason stands in the first answer, and the drink's is hidden: no figure
-// of the refused input is left anywhere.
+// The reason stands in the first answer that reads the box, and what follows
+// from the refused input is hidden: no figure of it is left anywhere. The
+// drink's box concerns the drink alone, and the cuts stay.
 TEST_P(CutsRefusals, ShowTheReasonAlone) {
     const RefusalCase& c = GetParam();
     const CutsAnswers answers = CutsAnswer(c.texts, ",");
-    EXPECT_EQ(answers.cuts.change, AnswerChange::Show) << c.name;
-    EXPECT_EQ(answers.cuts.text, c.reason) << c.name;
-    EXPECT_EQ(answers.drink.change, AnswerChange::Hide) << c.name;
-    EXPECT_EQ(answers.drink.text, "") << c.name;
+    const auto expect = [&c](const calculators::Answer<>& answer, const char* expected,
+                             const char* which) {
+        if (!expected) {
+            EXPECT_EQ(answer.change, AnswerChange::Hide) << c.name << ", " << which;
+            EXPECT_EQ(answer.text, "") << c.name << ", " << which;
+        } else if (std::string(expected) == "*") {
+            EXPECT_EQ(answer.change, AnswerChange::Show) << c.name << ", " << which;
+            EXPECT_EQ(answer.text.find("В поле"), std::string::npos) << c.name << ", " << which;
+        } else {
+            EXPECT_EQ(answer.change, AnswerChange::Show) << c.name << ", " << which;
+            EXPECT_EQ(answer.text, expected) << c.name << ", " << which;
+        }
+    };
+    expect(answers.cuts, c.cuts, "cuts");
+    expect(answers.drink, c.drink, "drink");
 }
 
-const char* const kVolume = "Объём должен быть больше нуля";
-const char* const kStrength = "Крепость должна быть больше 0 и не больше 100°";
-const char* const kNegative = "Доля не может быть меньше нуля";
+const char* const kVolume = "В поле «объём сырца» нужно число больше 0 и не больше 100\u00a0000 л";
+const char* const kRawStrength = "В поле «крепость сырца» нужно число от 1 до 100°";
+const char* const kHeadsStrength = "В поле «крепость голов» нужно число от 1 до 100°";
+const char* const kTailsStrength = "В поле «крепость хвостов» нужно число от 1 до 100°";
+const char* const kHeartsStrength = "В поле «крепость тела» нужно число от 1 до 100°";
+const char* const kDrinkStrength = "В поле «крепость напитка» нужно число от 1 до 100°";
+const char* const kHeadsShare = "В поле «доля голов» нужно число от 0 до 100 %";
+const char* const kTailsShare = "В поле «доля хвостов» нужно число от 0 до 100 %";
 const char* const kTooMuch = "Головы и хвосты вместе должны быть меньше 100 %";
-const char* const kStronger = "Напиток не может быть крепче тела";
-const char* const kHuge = "Слишком большой объём";
+const char* const kStronger = "Крепость напитка не может быть выше крепости тела";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cuts, CutsRefusals,
     ::testing::Values(
-        RefusalCase{"no spirit", {"0", "40", "10", "80", "10", "30", "70", "40"}, kVolume},
-        RefusalCase{"negative spirit", {"-10", "40", "10", "80", "10", "30", "70", "40"}, kVolume},
-        RefusalCase{"spirit below minus a double", {"-1e999", "40", "10", "80", "10", "30", "70", "40"}, kVolume},
-        RefusalCase{"spirit past a double", {"1e999", "40", "10", "80", "10", "30", "70", "40"}, kHuge},
-        RefusalCase{"litres past a double once cut", {"1,7e308", "100", "10", "1e-300", "10", "30", "70", "40"}, kHuge},
-        RefusalCase{"raw spirit of 0°", {"10", "0", "10", "80", "10", "30", "70", "40"}, kStrength},
-        RefusalCase{"heads above 100°", {"10", "40", "10", "100,1", "10", "30", "70", "40"}, kStrength},
-        RefusalCase{"tails of 0°", {"10", "40", "10", "80", "10", "0", "70", "40"}, kStrength},
-        RefusalCase{"hearts below 0°", {"10", "40", "10", "80", "10", "30", "-70", "40"}, kStrength},
-        RefusalCase{"drink of 0°", {"10", "40", "10", "80", "10", "30", "70", "0"}, kStrength},
-        RefusalCase{"strength past a double", {"10", "1e999", "10", "80", "10", "30", "70", "40"}, kStrength},
-        RefusalCase{"negative heads", {"10", "40", "-1", "80", "10", "30", "70", "40"}, kNegative},
-        RefusalCase{"negative tails", {"10", "40", "10", "80", "-0,01", "30", "70", "40"}, kNegative},
-        RefusalCase{"tails below minus a double", {"10", "40", "10", "80", "-1e999", "30", "70", "40"}, kNegative},
-        RefusalCase{"heads and tails exactly 100 %", {"10", "40", "50", "80", "50", "30", "70", "40"}, kTooMuch},
-        RefusalCase{"heads alone above 100 %", {"10", "40", "101", "80", "0", "30", "70", "40"}, kTooMuch},
-        RefusalCase{"heads past a double", {"10", "40", "1e999", "80", "10", "30", "70", "40"}, kTooMuch},
-        RefusalCase{"drink stronger than the hearts", {"10", "40", "10", "80", "10", "30", "70", "70,1"}, kStronger}));
+        RefusalCase{"no spirit", {"0", "40", "10", "80", "10", "30", "70", "40"}, kVolume, nullptr},
+        RefusalCase{"negative spirit", {"-10", "40", "10", "80", "10", "30", "70", "40"}, kVolume, nullptr},
+        RefusalCase{"spirit below minus a double", {"-1e999", "40", "10", "80", "10", "30", "70", "40"}, kVolume, nullptr},
+        RefusalCase{"spirit past the range", {"100000,01", "40", "10", "80", "10", "30", "70", "40"}, kVolume, nullptr},
+        RefusalCase{"spirit of 1e300 litres", {"1e300", "40", "10", "80", "10", "30", "70", "40"}, kVolume, nullptr},
+        RefusalCase{"spirit past a double", {"1e999", "40", "10", "80", "10", "30", "70", "40"}, kVolume, nullptr},
+        RefusalCase{"raw spirit of 0°", {"10", "0", "10", "80", "10", "30", "70", "40"}, kRawStrength, nullptr},
+        RefusalCase{"heads above 100°", {"10", "40", "10", "100,1", "10", "30", "70", "40"}, kHeadsStrength, nullptr},
+        RefusalCase{"heads weaker than 1°", {"10", "40", "10", "1e-300", "10", "30", "70", "40"}, kHeadsStrength, nullptr},
+        RefusalCase{"tails of 0°", {"10", "40", "10", "80", "10", "0", "70", "40"}, kTailsStrength, nullptr},
+        RefusalCase{"hearts below 0°", {"10", "40", "10", "80", "10", "30", "-70", "40"}, kHeartsStrength, nullptr},
+        RefusalCase{"strength past a double", {"10", "1e999", "10", "80", "10", "30", "70", "40"}, kRawStrength, nullptr},
+        RefusalCase{"negative heads", {"10", "40", "-1", "80", "10", "30", "70", "40"}, kHeadsShare, nullptr},
+        RefusalCase{"negative tails", {"10", "40", "10", "80", "-0,01", "30", "70", "40"}, kTailsShare, nullptr},
+        RefusalCase{"tails below minus a double", {"10", "40", "10", "80", "-1e999", "30", "70", "40"}, kTailsShare, nullptr},
+        RefusalCase{"heads alone above 100 %", {"10", "40", "101", "80", "0", "30", "70", "40"}, kHeadsShare, nullptr},
+        RefusalCase{"heads and tails exactly 100 %", {"10", "40", "50", "80", "50", "30", "70", "40"}, kTooMuch, nullptr},
+        RefusalCase{"the first box past its range is named", {"10", "140", "10", "180", "10", "30", "70", "40"}, kRawStrength, nullptr},
+        // The drink's boxes: the cuts stay.
+        RefusalCase{"drink stronger than the hearts", {"10", "40", "10", "80", "10", "30", "70", "80"}, "*", kStronger},
+        RefusalCase{"drink a hair stronger", {"10", "40", "10", "80", "10", "30", "70", "70,1"}, "*", kStronger},
+        RefusalCase{"drink of 0°", {"10", "40", "10", "80", "10", "30", "70", "0"}, "*", kDrinkStrength},
+        RefusalCase{"drink no number", {"10", "40", "10", "80", "10", "30", "70", "4O"}, "*", "В поле «крепость напитка» не число; пишите так: 5,5"},
+        RefusalCase{"drink emptied", {"10", "40", "10", "80", "10", "30", "70", ""}, "*", nullptr}));
 // clang-format on
 
-// Any box without a number hides both answers, whatever the others hold.
-TEST(Cuts, ABoxWithoutANumberHidesBoth) {
-    for (const char* notANumber : {"", "   ", "abc", "4O", "40.5", "1 000", "inf", "nan"}) {
-        for (std::size_t box = 0; box < kOpening.size(); ++box) {
-            std::array<std::string, 8> texts{"10", "40", "10", "80", "10", "30", "70", "40"};
-            texts[box] = notANumber;
-            const CutsAnswers answers = CutsAnswer(
-                {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]},
-                ",");
-            EXPECT_EQ(answers.cuts.change, AnswerChange::Hide) << box << " " << notANumber;
-            EXPECT_EQ(answers.drink.change, AnswerChange::Hide) << box << " " << notANumber;
+// A box whose text is no number is named, with the form a number takes under
+// the user's separator; a point typed where the separator is a comma is no
+// number. The first such box is named, even past an empty one.
+TEST(Cuts, ABoxWithoutANumberIsNamed) {
+    const char* const names[] = {"объём сырца",    "крепость сырца", "доля голов",
+                                 "крепость голов", "доля хвостов",   "крепость хвостов",
+                                 "крепость тела"};
+    for (const std::string separator : {",", "."}) {
+        const std::string wrong = separator == "," ? "5.5" : "5,5";
+        for (const char* notANumber : {wrong.c_str(), "abc", "4O", "1 000", "inf", "nan"}) {
+            for (std::size_t box = 0; box < std::size(names); ++box) {
+                std::array<std::string, 8> t{"10", "40", "10", "80", "10", "30", "70", "40"};
+                t[box] = notANumber;
+                const CutsAnswers answers =
+                    CutsAnswer({t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]}, separator);
+                EXPECT_EQ(answers.cuts.text, std::string("В поле «") + names[box] +
+                                                 "» не число; пишите так: 5" + separator + "5")
+                    << box << " " << notANumber;
+                EXPECT_EQ(answers.drink.change, AnswerChange::Hide) << box << " " << notANumber;
+            }
+        }
+    }
+    const CutsAnswers pastEmpty =
+        CutsAnswer({"", "40", "10", "80", "10", "30", "70,0.", "40"}, ",");
+    EXPECT_EQ(pastEmpty.cuts.text, "В поле «крепость тела» не число; пишите так: 5,5");
+}
+
+// An empty box, or one holding a sign alone, is a number still being typed:
+// the answers that read it hide without a word, whatever the others hold.
+TEST(Cuts, ABoxBeingTypedHides) {
+    for (const char* begun : {"", "   ", "-", " + "}) {
+        for (std::size_t box = 0; box < 7; ++box) {
+            std::array<std::string, 8> t{"10", "40", "10", "80", "10", "30", "70", "40"};
+            t[box] = begun;
+            const CutsAnswers answers =
+                CutsAnswer({t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]}, ",");
+            EXPECT_EQ(answers.cuts.change, AnswerChange::Hide) << box << " '" << begun << "'";
+            EXPECT_EQ(answers.drink.change, AnswerChange::Hide) << box << " '" << begun << "'";
         }
     }
     // Hidden even when another box holds a number it would refuse.
-    const CutsAnswers answers = CutsAnswer({"-10", "40", "10", "80", "10", "30", "70", ""}, ",");
+    const CutsAnswers answers = CutsAnswer({"-10", "40", "10", "", "10", "30", "70", "40"}, ",");
     EXPECT_EQ(answers.cuts.change, AnswerChange::Hide);
 }
 

@@ -37,9 +37,8 @@ struct Case {
     std::vector<Shown> answers;
 };
 
-const char* const kVolumeReason = "Объём должен быть больше нуля";
-const char* const kStrengthReason = "Крепость должна быть больше 0 и не больше 100°";
-const char* const kShareReason = "Доля должна быть больше 0 и не больше 100 %";
+const char* const kVolumeReason =
+    "В поле «объём сырца» нужно число больше 0 и не больше 100\u00a0000 л";
 
 // Every answer of a page, so that a case can say that the rest stay as they are.
 const std::vector<Case>& Cases() {
@@ -47,27 +46,27 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases{
         // Figures, as the user types them.
         {"cuts-20-litres", kCuts, ",", {{"txtCutVol", "20"}, {"txtHeadsShare", "12"}},
-         {{"lblCuts", "Абсолютного спирта 8,00 л: головы 1,20 л, тело 8,91 л, хвосты 2,67 л"},
+         {{"lblCuts", "Отобрать: головы 1,20 л (80°), тело 8,91 л (70°), хвосты 2,67 л (30°); абсолютного спирта в сырце 8,00 л"},
           {"lblCutsDrink", "Из тела выйдет 15,60 л напитка 40° (добавить 6,91 л воды)"}}},
         {"cuts-decimal-point", kCuts, ".", {{"txtCutDegr", "42.5"}},
-         {{"lblCuts", "Абсолютного спирта 4.25 л: головы 531 мл, тело 4.86 л, хвосты 1.42 л"},
+         {{"lblCuts", "Отобрать: головы 531 мл (80°), тело 4.86 л (70°), хвосты 1.42 л (30°); абсолютного спирта в сырце 4.25 л"},
           {"lblCutsDrink", "Из тела выйдет 8.50 л напитка 40° (добавить 3.76 л воды)"}}},
         {"wash-too-sweet", kSugarWash, ",", {{"txtSugar", "7"}},
-         {{"lblWash", "Выйдет 24,34 л браги: сахаристость 26,0 % (Brix), крепость 17,7 % (не более 19,6 %)"},
-          {"lblYeast", "Дрожжей: 140 г сухих или 420 г прессованных"},
+         {{"lblWash", "Выйдет 24,34 л браги: сахаристость 26,0 % Brix, крепость 17,7 % об. (не более 19,6 % об.)"},
+          {"lblYeast", "Дрожжей: 140 г сухих или 700 г прессованных"},
           {"lblRaw", "Спирта-сырца 40°: 10,20 л (абсолютного спирта 4,08 л)"},
-          {"lblWashWarning", "Сахаристость выше 25 %: дрожжи будут угнетены, добавьте воды. Возможная крепость выше 18 %: брожение может остановиться"}}},
+          {"lblWashWarning", "Сахаристость выше 25 %: дрожжи будут угнетены, добавьте воды. Возможная крепость выше 18 % об.: брожение может остановиться"}}},
         {"wash-decimal-point", kSugarWash, ".", {{"txtSugar", "2.5"}, {"txtWater", "15"}},
-         {{"lblWash", "Выйдет 16.55 л браги: сахаристость 14.3 % (Brix), крепость 9.3 % (не более 10.3 %)"},
-          {"lblYeast", "Дрожжей: 50 г сухих или 150 г прессованных"},
+         {{"lblWash", "Выйдет 16.55 л браги: сахаристость 14.3 % Brix, крепость 9.3 % об. (не более 10.3 % об.)"},
+          {"lblYeast", "Дрожжей: 50 г сухих или 250 г прессованных"},
           {"lblRaw", "Спирта-сырца 40°: 3.64 л (абсолютного спирта 1.46 л)"},
           {"lblWashWarning", nullptr}}},
         {"ferment-sugar-wash-factor", kFermentation, ",", {{"txtBrixBefore", "18"}, {"txtBrixAfter", "7"}, {"txtWortFactor", "1"}},
-         {{"lblRefracto", "Плотность до брожения 1,0741, после 1,0077; крепость браги 9,1 %"},
-          {"lblHydro", "Крепость браги 9,7 %"}}},
+         {{"lblRefracto", "Плотность до брожения 1,0741, после 1,0077; крепость браги 9,1 % об."},
+          {"lblHydro", "Крепость браги 9,7 % об."}}},
         {"ferment-gravities-point", kFermentation, ".", {{"txtGravityBefore", "1.060"}, {"txtGravityAfter", "1.005"}},
-         {{"lblRefracto", "Плотность до брожения 1.0796, после 1.0114; крепость браги 9.5 %"},
-          {"lblHydro", "Крепость браги 7.4 %"}}},
+         {{"lblRefracto", "Плотность до брожения 1.0796, после 1.0114; крепость браги 9.5 % об."},
+          {"lblHydro", "Крепость браги 7.4 % об."}}},
         {"heat-over-an-hour", kHeating, ",", {{"txtHeatVol", "40"}, {"txtPotTemp", "88"}},
          {{"lblHeatTime", "Нагрев займёт 1 ч 14 мин"},
           {"lblHeatPower", "Нужна мощность 3687 Вт"},
@@ -84,40 +83,67 @@ const std::vector<Case>& Cases() {
         // Reasons, and no figure beside them.
         {"cuts-volume-0", kCuts, ",", {{"txtCutVol", "0"}},
          {{"lblCuts", kVolumeReason}, {"lblCutsDrink", nullptr}}},
+        {"cuts-1e300-litres", kCuts, ",", {{"txtCutVol", "1e300"}},
+         {{"lblCuts", kVolumeReason}, {"lblCutsDrink", nullptr}}},
         {"cuts-strength-above-100", kCuts, ",", {{"txtHeartsDegr", "100,5"}},
-         {{"lblCuts", kStrengthReason}, {"lblCutsDrink", nullptr}}},
+         {{"lblCuts", "В поле «крепость тела» нужно число от 1 до 100°"}, {"lblCutsDrink", nullptr}}},
         {"cuts-share-negative", kCuts, ",", {{"txtHeadsShare", "-1"}},
-         {{"lblCuts", "Доля не может быть меньше нуля"}, {"lblCutsDrink", nullptr}}},
+         {{"lblCuts", "В поле «доля голов» нужно число от 0 до 100 %"}, {"lblCutsDrink", nullptr}}},
         {"cuts-heads-and-tails-100", kCuts, ",", {{"txtTailsShare", "90"}},
          {{"lblCuts", "Головы и хвосты вместе должны быть меньше 100 %"}, {"lblCutsDrink", nullptr}}},
-        {"cuts-drink-stronger", kCuts, ",", {{"txtDrinkDegr", "75"}},
-         {{"lblCuts", "Напиток не может быть крепче тела"}, {"lblCutsDrink", nullptr}}},
+        {"cuts-drink-stronger-keeps-the-cuts", kCuts, ",", {{"txtDrinkDegr", "80"}},
+         {{"lblCuts", "Отобрать: головы 500 мл (80°), тело 4,57 л (70°), хвосты 1,33 л (30°); абсолютного спирта в сырце 4,00 л"},
+          {"lblCutsDrink", "Крепость напитка не может быть выше крепости тела"}}},
+        {"cuts-point-under-comma", kCuts, ",", {{"txtHeartsDegr", "70.5"}},
+         {{"lblCuts", "В поле «крепость тела» не число; пишите так: 5,5"}, {"lblCutsDrink", nullptr}}},
+        {"cuts-comma-under-point", kCuts, ".", {{"txtDrinkDegr", "40,5"}},
+         {{"lblCuts", "Отобрать: головы 500 мл (80°), тело 4.57 л (70°), хвосты 1.33 л (30°); абсолютного спирта в сырце 4.00 л"},
+          {"lblCutsDrink", "В поле «крепость напитка» не число; пишите так: 5.5"}}},
         {"wash-no-sugar", kSugarWash, ",", {{"txtSugar", "0"}},
-         {{"lblWash", "Сахара и воды должно быть больше нуля"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+         {{"lblWash", "В поле «сахар» нужно число больше 0 и не больше 10\u00a0000 кг"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+        {"wash-sugar-does-not-dissolve", kSugarWash, ",", {{"txtSugar", "6"}, {"txtWater", "2"}},
+         {{"lblWash", "Столько сахара в этой воде не растворится: не больше 2 кг сахара на 1 л воды"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+        {"wash-sugar-99999999999", kSugarWash, ",", {{"txtSugar", "99999999999"}},
+         {{"lblWash", "В поле «сахар» нужно число больше 0 и не больше 10\u00a0000 кг"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+        {"wash-25,0-brix-without-its-warning", kSugarWash, ",", {{"txtSugar", "6"}, {"txtWater", "18"}},
+         {{"lblWash", "Выйдет 21,72 л браги: сахаристость 25,0 % Brix, крепость 17,0 % об. (не более 18,8 % об.)"},
+          {"lblWashWarning", "Возможная крепость выше 18 % об.: брожение может остановиться"}}},
         {"wash-efficiency-0", kSugarWash, ",", {{"txtFermentEff", "0"}},
-         {{"lblWash", kShareReason}, {"lblYeast", nullptr}, {"lblRaw", nullptr}}},
+         {{"lblWash", "В поле «брожение перерабатывает» нужно число от 1 до 100 %"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}}},
         {"wash-raw-strength-101", kSugarWash, ",", {{"txtRawDegr", "101"}},
-         {{"lblWash", kStrengthReason}, {"lblRaw", nullptr}}},
-        {"ferment-brix-above-40", kFermentation, ",", {{"txtBrixBefore", "41"}},
-         {{"lblRefracto", "Брикс до брожения должен быть больше 0 и не больше 40"}, {"lblHydro", "Крепость браги 9,7 %"}}},
+         {{"lblWash", "В поле «крепость сырца» нужно число от 1 до 100°"}, {"lblRaw", nullptr}}},
+        {"wash-point-under-comma", kSugarWash, ",", {{"txtSugar", "5.5"}},
+         {{"lblWash", "В поле «сахар» не число; пишите так: 5,5"}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
+        {"ferment-brix-above-25", kFermentation, ",", {{"txtBrixBefore", "26"}},
+         {{"lblRefracto", "В поле «Brix до брожения» нужно число больше 0 и не больше 25"}, {"lblHydro", "Крепость браги 9,7 % об."}}},
+        {"ferment-22-to-0", kFermentation, ",", {{"txtBrixBefore", "22"}, {"txtBrixAfter", "0"}},
+         {{"lblRefracto", "По этим показаниям плотность после брожения ниже 0,980: такой браги не бывает, проверьте показания"}}},
         {"ferment-brix-after-not-below", kFermentation, ",", {{"txtBrixAfter", "20"}},
-         {{"lblRefracto", "Брикс после брожения должен быть не меньше 0 и меньше, чем до"}}},
+         {{"lblRefracto", "Brix после брожения должен быть меньше, чем до"}}},
         {"ferment-factor-1,3", kFermentation, ",", {{"txtWortFactor", "1,3"}},
-         {{"lblRefracto", "Поправка на сусло должна быть от 0,8 до 1,2"}}},
+         {{"lblRefracto", "В поле «поправка на сусло» нужно число от 0,8 до 1,2"}}},
         {"ferment-gravity-before-1,3", kFermentation, ",", {{"txtGravityBefore", "1,3"}},
-         {{"lblHydro", "Плотность до брожения должна быть от 1,000 до 1,200"}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"}}},
+         {{"lblHydro", "В поле «плотность до брожения» нужно число от 1 до 1,2"}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 % об."}}},
         {"ferment-gravity-after-equal", kFermentation, ",", {{"txtGravityAfter", "1,080"}},
-         {{"lblHydro", "Плотность после брожения должна быть не меньше 0,980 и меньше, чем до"}}},
+         {{"lblHydro", "Плотность после брожения должна быть меньше, чем до"}}},
+        {"ferment-gravity-point-under-comma", kFermentation, ",", {{"txtGravityAfter", "1.010"}},
+         {{"lblHydro", "В поле «плотность после брожения» не число; пишите так: 5,5"}}},
         {"heat-from-below-0", kHeating, ",", {{"txtHeatFrom", "-1"}},
-         {{"lblHeatTime", "Начальная температура должна быть не ниже 0 °C"}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
+         {{"lblHeatTime", "В поле «нагреть от» нужно число от 0 до 100 °C"}, {"lblHeatPower", nullptr}, {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
         {"heat-to-above-100", kHeating, ",", {{"txtHeatTo", "101"}},
-         {{"lblHeatTime", "Конечная температура должна быть выше начальной и не выше 100 °C"}, {"lblHeatPower", nullptr}}},
+         {{"lblHeatTime", "В поле «нагреть до» нужно число от 0 до 100 °C"}, {"lblHeatPower", nullptr}}},
+        {"heat-to-below-from", kHeating, ",", {{"txtHeatTo", "15"}},
+         {{"lblHeatTime", "Конечная температура должна быть выше начальной"}, {"lblHeatPower", nullptr}}},
         {"heat-no-power", kHeating, ",", {{"txtHeatPower", "0"}},
-         {{"lblHeatTime", "Мощность должна быть больше нуля"}, {"lblHeatPower", "Нужна мощность 2765 Вт"}}},
+         {{"lblHeatTime", "В поле «мощность ТЭНа» нужно число от 1 до 100\u00a0000 Вт"}, {"lblHeatPower", "Нужна мощность 2765 Вт"}}},
         {"heat-no-minutes", kHeating, ",", {{"txtHeatMinutes", "0"}},
-         {{"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblHeatPower", "Время должно быть больше нуля"}}},
+         {{"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblHeatPower", "В поле «время нагрева» нужно число от 1 до 10\u00a0000 мин"}}},
+        {"heat-1e300-litres", kHeating, ",", {{"txtHeatVol", "1e300"}},
+         {{"lblHeatTime", "В поле «объём браги» нужно число больше 0 и не больше 100\u00a0000 л"}, {"lblHeatPower", nullptr}}},
+        {"heat-efficiency-point-under-comma", kHeating, ",", {{"txtHeatEff", "90.5"}},
+         {{"lblHeatTime", "В поле «КПД» не число; пишите так: 5,5"}, {"lblHeatPower", nullptr}}},
         {"boil-pressure-900", kHeating, ",", {{"txtPressure", "900"}},
-         {{"lblBoil", "Давление должно быть от 600 до 800 мм рт. ст."}, {"lblHeatTime", "Нагрев займёт 55 мин"}}},
+         {{"lblBoil", "В поле «давление» нужно число от 600 до 800 мм рт. ст."}, {"lblHeatTime", "Нагрев займёт 55 мин"}}},
         {"boil-not-boiling", kHeating, ",", {{"txtPotTemp", "70"}},
          {{"lblBoil", "При 760 мм рт. ст. водно-спиртовая смесь кипит от 78,2 до 100,0 °C"}}},
         {"boil-above-water-in-the-mountains", kHeating, ",", {{"txtPressure", "600"}, {"txtPotTemp", "94"}},
@@ -125,15 +151,16 @@ const std::vector<Case>& Cases() {
         {"boil-in-the-mountains", kHeating, ",", {{"txtPressure", "600"}, {"txtPotTemp", "90"}},
          {{"lblBoil", "В кубе около 4,5 % спирта, в паре около 34,5 %"}}},
 
-        // A box without a number hides the answers that read it, and only those.
+        // A box being typed (emptied, or a sign alone) hides the answers that
+        // read it, and only those.
         {"cuts-emptied", kCuts, ",", {{"txtTailsDegr", ""}},
          {{"lblCuts", nullptr}, {"lblCutsDrink", nullptr}}},
-        {"wash-letters", kSugarWash, ",", {{"txtRawDegr", "40x"}},
+        {"wash-emptied", kSugarWash, ",", {{"txtRawDegr", ""}},
          {{"lblWash", nullptr}, {"lblYeast", nullptr}, {"lblRaw", nullptr}, {"lblWashWarning", nullptr}}},
         {"ferment-factor-emptied", kFermentation, ",", {{"txtWortFactor", ""}},
-         {{"lblRefracto", nullptr}, {"lblHydro", "Крепость браги 9,7 %"}}},
+         {{"lblRefracto", nullptr}, {"lblHydro", "Крепость браги 9,7 % об."}}},
         {"ferment-gravity-blank", kFermentation, ",", {{"txtGravityAfter", " "}},
-         {{"lblHydro", nullptr}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"}}},
+         {{"lblHydro", nullptr}, {"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 % об."}}},
         {"heat-minutes-emptied", kHeating, ",", {{"txtHeatMinutes", ""}},
          {{"lblHeatPower", nullptr}, {"lblHeatTime", "Нагрев займёт 55 мин"}, {"lblBoil", "В кубе около 12,1 % спирта, в паре около 57,7 %"}}},
         {"heat-volume-sign-alone", kHeating, ",", {{"txtHeatVol", "-"}},
@@ -175,20 +202,22 @@ class DistillationPagesTest : public QObject {
             QCOMPARE(f.window->tabs()->header(8 + i)->y(), f.window->tabs()->header(0)->y() + 40);
         }
         CheckAnswers(
-            f, {{"lblCuts", "Абсолютного спирта 4,00 л: головы 500 мл, тело 4,57 л, хвосты 1,33 л"},
+            f, {{"lblCuts",
+                 "Отобрать: головы 500 мл (80°), тело 4,57 л (70°), хвосты 1,33 л (30°); "
+                 "абсолютного спирта в сырце 4,00 л"},
                 {"lblCutsDrink", "Из тела выйдет 8,00 л напитка 40° (добавить 3,54 л воды)"}});
         f.window->tabs()->setCurrentIndex(PageIndex(kSugarWash));
         CheckAnswers(f, {{"lblWash",
-                          "Выйдет 23,10 л браги: сахаристость 20,0 % (Brix), "
-                          "крепость 13,3 % (не более 14,8 %)"},
-                         {"lblYeast", "Дрожжей: 100 г сухих или 300 г прессованных"},
+                          "Выйдет 23,10 л браги: сахаристость 20,0 % Brix, "
+                          "крепость 13,3 % об. (не более 14,8 % об.)"},
+                         {"lblYeast", "Дрожжей: 100 г сухих или 500 г прессованных"},
                          {"lblRaw", "Спирта-сырца 40°: 7,29 л (абсолютного спирта 2,92 л)"},
                          {"lblWashWarning", nullptr}});
         f.window->tabs()->setCurrentIndex(PageIndex(kFermentation));
         QCOMPARE(f.text("txtWortFactor"), u"1,04"_s);
-        CheckAnswers(
-            f, {{"lblRefracto", "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %"},
-                {"lblHydro", "Крепость браги 9,7 %"}});
+        CheckAnswers(f, {{"lblRefracto",
+                          "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 % об."},
+                         {"lblHydro", "Крепость браги 9,7 % об."}});
         f.window->tabs()->setCurrentIndex(PageIndex(kHeating));
         CheckAnswers(f, {{"lblHeatTime", "Нагрев займёт 55 мин"},
                          {"lblHeatPower", "Нужна мощность 2765 Вт"},
@@ -227,7 +256,7 @@ class DistillationPagesTest : public QObject {
         QCOMPARE(f.text("txtWortFactor"), u"1.04"_s);
         QCOMPARE(f.text("txtGravityBefore"), u"1.080"_s);
         QCOMPARE(f.caption("lblRefracto"),
-                 u"Плотность до брожения 1.0796, после 1.0114; крепость браги 9.5 %"_s);
+                 u"Плотность до брожения 1.0796, после 1.0114; крепость браги 9.5 % об."_s);
     }
 
     void typedThroughTheBoxes_data() {
@@ -260,8 +289,10 @@ class DistillationPagesTest : public QObject {
         QVERIFY(f.find("lblCutsDrink")->isHidden());
         QTest::keyClick(box, Qt::Key_Comma);
         QTest::keyClick(box, Qt::Key_5);
-        QCOMPARE(f.caption("lblCuts"),
-                 u"Абсолютного спирта 200 мл: головы 25 мл, тело 229 мл, хвосты 67 мл"_s);
+        QCOMPARE(
+            f.caption("lblCuts"),
+            u"Отобрать: головы 25 мл (80°), тело 229 мл (70°), хвосты 67 мл (30°); абсолютного "
+            u"спирта в сырце 200 мл"_s);
         QVERIFY(f.find("lblCutsDrink")->isVisible());
     }
 
@@ -281,7 +312,7 @@ class DistillationPagesTest : public QObject {
             << u"Спирта-сырца 40°: 7.29 л (абсолютного спирта 2.92 л)"_s;
         QTest::newRow("ferment-return")
             << QByteArray(kFermentation) << u"txtBrixBefore"_s << QString() << u"lblHydro"_s
-            << QString();  // 1,010 under a point
+            << u"В поле «плотность до брожения» не число; пишите так: 5.5"_s;
         QTest::newRow("heat-return-in-the-boiling-block")
             << QByteArray(kHeating) << u"txtPressure"_s << QString() << u"lblBoil"_s
             << u"В кубе около 12.1 % спирта, в паре около 57.7 %"_s;
@@ -311,8 +342,8 @@ class DistillationPagesTest : public QObject {
         }
     }
 
-    // The longest answers, of numbers near the largest a double holds, stay
-    // inside their labels and reach no other control.
+    // The longest answers and reasons stay inside their labels and reach no
+    // other control.
     void longestAnswersOverlapNothing_data() {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QStringList>("boxes");
@@ -325,6 +356,28 @@ class DistillationPagesTest : public QObject {
                                  << QStringList{"1e300", "78,2"};
         QTest::newRow("fermentation")
             << QByteArray(kFermentation) << QStringList{"txtBrixAfter"} << QStringList{"-0"};
+        // The longest reasons of each answer.
+        QTest::newRow("cuts-reasons")
+            << QByteArray(kCuts) << QStringList{"txtHeadsShare", "txtDrinkDegr"}
+            << QStringList{"-1", "4O"};
+        QTest::newRow("cuts-volume-reason")
+            << QByteArray(kCuts) << QStringList{"txtCutVol"} << QStringList{"0"};
+        QTest::newRow("wash-undissolved")
+            << QByteArray(kSugarWash) << QStringList{"txtSugar", "txtWater"}
+            << QStringList{"6", "2"};
+        QTest::newRow("wash-efficiency")
+            << QByteArray(kSugarWash) << QStringList{"txtFermentEff"} << QStringList{"0"};
+        QTest::newRow("fermentation-reasons")
+            << QByteArray(kFermentation)
+            << QStringList{"txtBrixBefore", "txtBrixAfter", "txtGravityAfter"}
+            << QStringList{"22", "0", "0,5"};
+        QTest::newRow("fermentation-gravity-before")
+            << QByteArray(kFermentation) << QStringList{"txtGravityBefore"} << QStringList{"1.080"};
+        QTest::newRow("heating-watts-and-minutes")
+            << QByteArray(kHeating) << QStringList{"txtHeatPower", "txtHeatMinutes"}
+            << QStringList{"0", "0"};
+        QTest::newRow("heating-volume")
+            << QByteArray(kHeating) << QStringList{"txtHeatVol"} << QStringList{"0"};
     }
 
     void longestAnswersOverlapNothing() {

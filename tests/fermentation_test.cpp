@@ -47,13 +47,13 @@ TEST(Fermentation, OpeningFiguresInBothSeparators) {
         EXPECT_EQ(refracto.change, AnswerChange::Show);
         EXPECT_EQ(
             refracto.text,
-            shown::WithSeparator("Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 %",
-                                 separator));
+            shown::WithSeparator(
+                "Плотность до брожения 1,0796, после 1,0114; крепость браги 9,5 % об.", separator));
         const Answer<> hydro = HydrometerStrengthAnswer(
             {shown::WithSeparator("1,080", separator), shown::WithSeparator("1,010", separator)},
             separator);
         EXPECT_EQ(hydro.change, AnswerChange::Show);
-        EXPECT_EQ(hydro.text, shown::WithSeparator("Крепость браги 9,7 %", separator));
+        EXPECT_EQ(hydro.text, shown::WithSeparator("Крепость браги 9,7 % об.", separator));
         EXPECT_FALSE(refracto.beep || hydro.beep);
     }
 }
@@ -83,6 +83,7 @@ TEST_P(RefractometerFigures, AgreeWithTheFormulas) {
         EXPECT_NEAR(figures[0].value, gravityBefore, 0.0001) << what;
         EXPECT_NEAR(figures[1].value, gravityAfter, 0.0001) << what;
         EXPECT_EQ(figures[2].unit, "%") << what;
+        EXPECT_TRUE(answer.text.ends_with(" % об.")) << what;
         EXPECT_NEAR(figures[2].value, Strength(gravityBefore, gravityAfter), 0.05) << what;
     }
 }
@@ -94,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefractometerCase{"a grain wort", 16, 7.5, 1.04},
         RefractometerCase{"a sugar wash", 22, 8, 1},
         RefractometerCase{"a fruit must, decimals", 13.7, 5.3, 1.02},
-        RefractometerCase{"Brix exactly 40", 40, 15, 1.04},
-        RefractometerCase{"fermented down to 0", 12, 0, 1.04},
+        RefractometerCase{"Brix exactly 25, the fit's edge", 25, 9, 1.04},
+        RefractometerCase{"fermented far down", 12, 2, 1.04},
         RefractometerCase{"the lowest factor", 18, 8, 0.8},
         RefractometerCase{"the highest factor", 18, 8, 1.2},
         RefractometerCase{"a tiny reading before", 1e-9, 0, 1}));
@@ -148,12 +149,17 @@ TEST_P(FermentationRefusals, ShowTheReasonOnly) {
     EXPECT_EQ(answer.text, c.reason) << c.name;
 }
 
-const char* const kBrixBefore = "Брикс до брожения должен быть больше 0 и не больше 40";
-const char* const kBrixAfter = "Брикс после брожения должен быть не меньше 0 и меньше, чем до";
-const char* const kFactor = "Поправка на сусло должна быть от 0,8 до 1,2";
-const char* const kGravityBefore = "Плотность до брожения должна быть от 1,000 до 1,200";
-const char* const kGravityAfter =
-    "Плотность после брожения должна быть не меньше 0,980 и меньше, чем до";
+const char* const kBrixBefore = "В поле «Brix до брожения» нужно число больше 0 и не больше 25";
+const char* const kBrixAfterRange = "В поле «Brix после брожения» нужно число от 0 до 25";
+const char* const kBrixAfter = "Brix после брожения должен быть меньше, чем до";
+const char* const kFactor = "В поле «поправка на сусло» нужно число от 0,8 до 1,2";
+const char* const kGravityBefore = "В поле «плотность до брожения» нужно число от 1 до 1,2";
+const char* const kGravityAfterRange =
+    "В поле «плотность после брожения» нужно число от 0,98 до 1,2";
+const char* const kGravityAfter = "Плотность после брожения должна быть меньше, чем до";
+const char* const kBelowAWash =
+    "По этим показаниям плотность после брожения ниже 0,980: такой браги не бывает, проверьте "
+    "показания";
 const char* const kOutsideTheFit = "Формула не даёт крепости для таких показаний";
 
 Answer<> Refracto(const char* before, const char* after, const char* factor) {
@@ -169,9 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
     Readings, FermentationRefusals,
     ::testing::Values(
         RefusalCase{"Brix before 0", [] { return Refracto("0", "0", "1,04"); }, kBrixBefore},
-        RefusalCase{"Brix before above 40", [] { return Refracto("40,01", "9", "1,04"); }, kBrixBefore},
+        RefusalCase{"Brix before above the fit's 25", [] { return Refracto("25,01", "9", "1,04"); }, kBrixBefore},
+        RefusalCase{"40 to 1: far past the fit", [] { return Refracto("40", "1", "1,04"); }, kBrixBefore},
+        RefusalCase{"30 to 8: past the fit", [] { return Refracto("30", "8", "1,04"); }, kBrixBefore},
+        RefusalCase{"22 to 0: the gravity of a spirit, not of a wash", [] { return Refracto("22", "0", "1,04"); }, kBelowAWash},
         RefusalCase{"Brix before past a double", [] { return Refracto("1e999", "9", "1,04"); }, kBrixBefore},
-        RefusalCase{"Brix after below 0", [] { return Refracto("20", "-0,1", "1,04"); }, kBrixAfter},
+        RefusalCase{"Brix after below 0", [] { return Refracto("20", "-0,1", "1,04"); }, kBrixAfterRange},
         RefusalCase{"Brix after equal to before", [] { return Refracto("20", "20", "1,04"); }, kBrixAfter},
         RefusalCase{"Brix after above before", [] { return Refracto("20", "21", "1,04"); }, kBrixAfter},
         RefusalCase{"factor below 0,8", [] { return Refracto("20", "9", "0,79"); }, kFactor},
@@ -181,33 +190,40 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"gravity before below 1,000", [] { return Hydro("0,999", "0,99"); }, kGravityBefore},
         RefusalCase{"gravity before above 1,200", [] { return Hydro("1,2001", "1,01"); }, kGravityBefore},
         RefusalCase{"gravity before past a double", [] { return Hydro("1e999", "1,01"); }, kGravityBefore},
-        RefusalCase{"gravity after below 0,980", [] { return Hydro("1,08", "0,979"); }, kGravityAfter},
+        RefusalCase{"gravity after below 0,980", [] { return Hydro("1,08", "0,979"); }, kGravityAfterRange},
         RefusalCase{"gravity after equal to before", [] { return Hydro("1,08", "1,08"); }, kGravityAfter},
-        RefusalCase{"gravity after past a double", [] { return Hydro("1,08", "1e999"); }, kGravityAfter}));
+        RefusalCase{"gravity after past a double", [] { return Hydro("1,08", "1e999"); }, kGravityAfterRange},
+        RefusalCase{"gravity after above before", [] { return Hydro("1,09", "1,1"); }, kGravityAfter},
+        RefusalCase{"a point where the separator is a comma", [] { return Hydro("1.080", "1,010"); }, "В поле «плотность до брожения» не число; пишите так: 5,5"},
+        RefusalCase{"letters in the factor", [] { return Refracto("20", "9", "1,04x"); }, "В поле «поправка на сусло» не число; пишите так: 5,5"}));
 // clang-format on
 
 // The reason's decimals follow the user's separator, as the figures do.
 TEST(Fermentation, ReasonsWriteTheirDecimalsWithTheSeparator) {
     EXPECT_EQ(RefractometerStrengthAnswer({"20", "9", "1.3"}, ".").text,
-              "Поправка на сусло должна быть от 0.8 до 1.2");
+              "В поле «поправка на сусло» нужно число от 0.8 до 1.2");
     EXPECT_EQ(HydrometerStrengthAnswer({"1.08", "0.9"}, ".").text,
-              "Плотность после брожения должна быть не меньше 0.980 и меньше, чем до");
+              "В поле «плотность после брожения» нужно число от 0.98 до 1.2");
+    EXPECT_EQ(HydrometerStrengthAnswer({"1,08", "0.9"}, ".").text,
+              "В поле «плотность до брожения» не число; пишите так: 5.5");
 }
 
-TEST(Fermentation, ABoxWithoutANumberHidesItsAnswer) {
-    for (const char* notANumber : {"", "abc", "1.04", "9 %", "inf"}) {
+// An empty box, or a sign alone, is a number still being typed: its answer
+// hides without a word.
+TEST(Fermentation, ABoxBeingTypedHidesItsAnswer) {
+    for (const char* begun : {"", " ", "-"}) {
         std::array<std::string, 3> refracto{"20", "9", "1,04"};
         for (std::string& box : refracto) {
             const std::string kept = box;
-            box = notANumber;
+            box = begun;
             EXPECT_EQ(
                 RefractometerStrengthAnswer({refracto[0], refracto[1], refracto[2]}, ",").change,
                 AnswerChange::Hide)
-                << notANumber;
+                << begun;
             box = kept;
         }
-        EXPECT_EQ(HydrometerStrengthAnswer({notANumber, "1,010"}, ",").change, AnswerChange::Hide);
-        EXPECT_EQ(HydrometerStrengthAnswer({"1,080", notANumber}, ",").change, AnswerChange::Hide);
+        EXPECT_EQ(HydrometerStrengthAnswer({begun, "1,010"}, ",").change, AnswerChange::Hide);
+        EXPECT_EQ(HydrometerStrengthAnswer({"1,080", begun}, ",").change, AnswerChange::Hide);
     }
 }
 

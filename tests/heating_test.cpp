@@ -26,7 +26,12 @@ constexpr Boxes kOpening{30, 20, 92, 3000, 90, 60};
 
 HeatingTexts TextsOf(const Boxes& n, const std::string& separator) {
     const auto text = [&](double value) { return numeric::TextFromNum(value, separator); };
-    return {text(n[0]), text(n[1]), text(n[2]), text(n[3]), text(n[4]), text(n[5])};
+    return {.washLitres = text(n[0]),
+            .fromCelsius = text(n[1]),
+            .toCelsius = text(n[2]),
+            .heaterWatts = text(n[3]),
+            .efficiency = text(n[4]),
+            .minutes = text(n[5])};
 }
 
 // The heat in kJ taken as water's: 0,99 kg/l and 4,19 kJ/(kg·°C).
@@ -94,17 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
         HeatingCase{"a hair past half a minute rounds up", {1, 0, 65.24, 1000, 100, 5}, "Нагрев займёт 5 мин"},
         HeatingCase{"a hair short of half a minute rounds down", {1, 0, 64.94, 1000, 100, 5}, "Нагрев займёт 4 мин"},
         HeatingCase{"an hour", {10, 10, 96.79, 1000, 100, 60}, "Нагрев займёт 1 ч 0 мин"},
-        HeatingCase{"a day and more", {1000, 10, 90, 3000, 85, 1440}, "Нагрев займёт 36 ч 9 мин"}));
+        HeatingCase{"a day and more", {1000, 10, 90, 3000, 85, 1440}, "Нагрев займёт 36 ч 9 мин"},
+        HeatingCase{"the slowest heating the boxes allow", {100000, 0, 100, 1, 1, 10000}, "Нагрев займёт 1152250000 ч 0 мин"},
+        HeatingCase{"the strongest heater the boxes allow", {100000, 0, 100, 100000, 100, 1}, nullptr}));
 // clang-format on
 
-// A time past any clock is written in hours alone, never cast to an integer.
-TEST(Heating, TinyAndHugeValues) {
-    const HeatingAnswers slow = HeatingAnswer(TextsOf({30, 20, 92, 1e-9, 90, 1e-9}, ","), ",");
-    EXPECT_EQ(slow.time.text, "Нагрев займёт 2765400000000 ч 0 мин");
-    EXPECT_EQ(slow.power.text, "Нужна мощность 165924000000000 Вт");
-    const HeatingAnswers huge = HeatingAnswer(TextsOf({1e300, 20, 92, 3000, 90, 60}, ","), ",");
-    EXPECT_EQ(huge.time.text, "Нагрев займёт 3,07266666666667E+298 ч");
-    EXPECT_EQ(huge.power.text, "Нужна мощность 9,218E+301 Вт");
+// The figures at the ends of the boxes' ranges are written in digits, never
+// with an exponent.
+TEST(Heating, NoExponentAtTheRangesEnds) {
+    const HeatingAnswers slow = HeatingAnswer(TextsOf({100000, 0, 100, 1, 1, 1}, ","), ",");
+    EXPECT_EQ(slow.time.text, "Нагрев займёт 1152250000 ч 0 мин");
+    EXPECT_EQ(slow.power.text, "Нужна мощность 69135000000 Вт");
     const HeatingAnswers drop = HeatingAnswer(TextsOf({1e-9, 20, 92, 3000, 90, 60}, ","), ",");
     EXPECT_EQ(drop.time.text, "Нагрев займёт 0 мин");
     EXPECT_EQ(drop.power.text, "Нужна мощность 0 Вт");
@@ -135,13 +140,13 @@ TEST_P(HeatingRefusals, ReachTheAnswersThatReadTheBox) {
     expect(answers.power, c.power, "power");
 }
 
-const char* const kVolume = "Объём должен быть больше нуля";
-const char* const kStart = "Начальная температура должна быть не ниже 0 °C";
-const char* const kEnd = "Конечная температура должна быть выше начальной и не выше 100 °C";
-const char* const kEfficiency = "Доля должна быть больше 0 и не больше 100 %";
-const char* const kPower = "Мощность должна быть больше нуля";
-const char* const kMinutes = "Время должно быть больше нуля";
-const char* const kTooLarge = "Слишком большое число";
+const char* const kVolume = "В поле «объём браги» нужно число больше 0 и не больше 100\u00a0000 л";
+const char* const kStart = "В поле «нагреть от» нужно число от 0 до 100 °C";
+const char* const kEndRange = "В поле «нагреть до» нужно число от 0 до 100 °C";
+const char* const kEnd = "Конечная температура должна быть выше начальной";
+const char* const kEfficiency = "В поле «КПД» нужно число от 1 до 100 %";
+const char* const kPower = "В поле «мощность ТЭНа» нужно число от 1 до 100\u00a0000 Вт";
+const char* const kMinutes = "В поле «время нагрева» нужно число от 1 до 10\u00a0000 мин";
 const char* const kTime = "Нагрев займёт 55 мин";
 const char* const kWatts = "Нужна мощность 2765 Вт";
 constexpr const char* kHidden = nullptr;
@@ -154,40 +159,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeatingRefusalCase{"no wash", {"0", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
         HeatingRefusalCase{"negative wash", {"-30", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
-        HeatingRefusalCase{"wash past a double", {"1e999", "20", "92", "3000", "90", "60"}, kTooLarge, kHidden},
-        HeatingRefusalCase{"heat past a double", {"1e307", "0", "100", "3000", "90", "60"}, kTooLarge, kHidden},
+        HeatingRefusalCase{"wash past a double", {"1e999", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
+        HeatingRefusalCase{"wash of 1e300 l", {"1e300", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
+        HeatingRefusalCase{"wash a hair past its range", {"100000,1", "20", "92", "3000", "90", "60"}, kVolume, kHidden},
         HeatingRefusalCase{"from below 0 °C", {"30", "-0,5", "92", "3000", "90", "60"}, kStart, kHidden},
         HeatingRefusalCase{"from below minus a double", {"30", "-1e999", "92", "3000", "90", "60"}, kStart, kHidden},
         HeatingRefusalCase{"to the start", {"30", "20", "20", "3000", "90", "60"}, kEnd, kHidden},
         HeatingRefusalCase{"to below the start", {"30", "50", "20", "3000", "90", "60"}, kEnd, kHidden},
-        HeatingRefusalCase{"to above 100 °C", {"30", "20", "100,5", "3000", "90", "60"}, kEnd, kHidden},
-        HeatingRefusalCase{"from past a double", {"30", "1e999", "92", "3000", "90", "60"}, kEnd, kHidden},
+        HeatingRefusalCase{"to above 100 °C", {"30", "20", "100,5", "3000", "90", "60"}, kEndRange, kHidden},
+        HeatingRefusalCase{"from past a double", {"30", "1e999", "92", "3000", "90", "60"}, kStart, kHidden},
         HeatingRefusalCase{"efficiency 0", {"30", "20", "92", "3000", "0", "60"}, kEfficiency, kHidden},
         HeatingRefusalCase{"efficiency above 100", {"30", "20", "92", "3000", "101", "60"}, kEfficiency, kHidden},
         HeatingRefusalCase{"no power", {"30", "20", "92", "0", "90", "60"}, kPower, kWatts},
         HeatingRefusalCase{"negative power", {"30", "20", "92", "-3000", "90", "60"}, kPower, kWatts},
-        HeatingRefusalCase{"power past a double", {"30", "20", "92", "1e999", "90", "60"}, kTooLarge, kWatts},
-        HeatingRefusalCase{"a time past a double", {"30", "20", "92", "1e-310", "90", "60"}, kTooLarge, kWatts},
+        HeatingRefusalCase{"power past a double", {"30", "20", "92", "1e999", "90", "60"}, kPower, kWatts},
+        HeatingRefusalCase{"a heater of a thousandth of a watt", {"30", "20", "92", "1e-3", "90", "60"}, kPower, kWatts},
         HeatingRefusalCase{"no minutes", {"30", "20", "92", "3000", "90", "0"}, kTime, kMinutes},
         HeatingRefusalCase{"negative minutes", {"30", "20", "92", "3000", "90", "-60"}, kTime, kMinutes},
-        HeatingRefusalCase{"minutes past a double", {"30", "20", "92", "3000", "90", "1e999"}, kTime, kTooLarge},
-        HeatingRefusalCase{"a power past a double", {"30", "20", "92", "3000", "90", "1e-310"}, kTime, kTooLarge},
-        HeatingRefusalCase{"no number for the watts", {"30", "20", "92", "", "90", "60"}, kHidden, kWatts},
-        HeatingRefusalCase{"no number for the minutes", {"30", "20", "92", "3000", "90", "мин"}, kTime, kHidden},
-        HeatingRefusalCase{"no number for both", {"30", "20", "92", "3 000", "90", ""}, kHidden, kHidden},
-        HeatingRefusalCase{"no number for the wash", {"", "20", "92", "3000", "90", "60"}, kHidden, kHidden},
-        HeatingRefusalCase{"no number beside a refused box", {"-30", "20", "x", "3000", "90", "60"}, kHidden, kHidden}));
+        HeatingRefusalCase{"minutes past a double", {"30", "20", "92", "3000", "90", "1e999"}, kTime, kMinutes},
+        HeatingRefusalCase{"a tiny time", {"30", "20", "92", "3000", "90", "1e-310"}, kTime, kMinutes},
+        HeatingRefusalCase{"the watts emptied", {"30", "20", "92", "", "90", "60"}, kHidden, kWatts},
+        HeatingRefusalCase{"no number for the minutes", {"30", "20", "92", "3000", "90", "мин"}, kTime, "В поле «время нагрева» не число; пишите так: 5,5"},
+        HeatingRefusalCase{"no number for the watts, the minutes emptied", {"30", "20", "92", "3 000", "90", ""}, "В поле «мощность ТЭНа» не число; пишите так: 5,5", kHidden},
+        HeatingRefusalCase{"the wash emptied", {"", "20", "92", "3000", "90", "60"}, kHidden, kHidden},
+        HeatingRefusalCase{"a point in the efficiency", {"30", "20", "92", "3000", "90.5", "60"}, "В поле «КПД» не число; пишите так: 5,5", kHidden},
+        HeatingRefusalCase{"no number beside a refused box", {"-30", "20", "x", "3000", "90", "60"}, "В поле «нагреть до» не число; пишите так: 5,5", kHidden}));
 // clang-format on
 
-TEST(Heating, ASharedBoxWithoutANumberHidesBoth) {
-    for (const char* notANumber : {"", "abc", "92.5", "inf"}) {
+TEST(Heating, ASharedBoxBeingTypedHidesBoth) {
+    for (const char* begun : {"", " ", "-"}) {
         for (const std::size_t box : {0, 1, 2, 4}) {
-            std::array<std::string, 6> texts{"30", "20", "92", "3000", "90", "60"};
-            texts[box] = notANumber;
-            const HeatingAnswers answers =
-                HeatingAnswer({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]}, ",");
-            EXPECT_EQ(answers.time.change, AnswerChange::Hide) << box << " " << notANumber;
-            EXPECT_EQ(answers.power.change, AnswerChange::Hide) << box << " " << notANumber;
+            std::array<std::string, 6> t{"30", "20", "92", "3000", "90", "60"};
+            t[box] = begun;
+            const HeatingAnswers answers = HeatingAnswer({.washLitres = t[0],
+                                                          .fromCelsius = t[1],
+                                                          .toCelsius = t[2],
+                                                          .heaterWatts = t[3],
+                                                          .efficiency = t[4],
+                                                          .minutes = t[5]},
+                                                         ",");
+            EXPECT_EQ(answers.time.change, AnswerChange::Hide) << box << " '" << begun << "'";
+            EXPECT_EQ(answers.power.change, AnswerChange::Hide) << box << " '" << begun << "'";
         }
     }
 }
@@ -248,7 +260,8 @@ TEST_P(BoilingRefusals, ShowTheReason) {
     EXPECT_EQ(answer.text, c.reason) << c.name;
 }
 
-const char* const kPressure = "Давление должно быть от 600 до 800 мм рт. ст.";
+const char* const kPressure = "В поле «давление» нужно число от 600 до 800 мм рт. ст.";
+const char* const kPotRange = "В поле «температура в кубе» нужно число от 0 до 200 °C";
 const char* const kAt760 = "При 760 мм рт. ст. водно-спиртовая смесь кипит от 78,2 до 100,0 °C";
 const char* const kAt600 = "При 600 мм рт. ст. водно-спиртовая смесь кипит от 72,3 до 93,5 °C";
 const char* const kAt800 = "При 800 мм рт. ст. водно-спиртовая смесь кипит от 79,5 до 101,4 °C";
@@ -262,15 +275,18 @@ INSTANTIATE_TEST_SUITE_P(
         BoilingRefusalCase{"above water at 600 mm Hg, which boils at 93,5 there", "94", "600", kAt600},
         BoilingRefusalCase{"below the azeotrope at 600 mm Hg", "72,2", "600", kAt600},
         BoilingRefusalCase{"below the azeotrope at 800 mm Hg", "79", "800", kAt800},
-        BoilingRefusalCase{"temperature past a double", "1e999", "760", kAt760},
-        BoilingRefusalCase{"temperature below minus a double", "-1e999", "760", kAt760},
+        BoilingRefusalCase{"temperature past a double", "1e999", "760", kPotRange},
+        BoilingRefusalCase{"temperature below minus a double", "-1e999", "760", kPotRange},
+        BoilingRefusalCase{"a point where the comma is meant", "92.5", "760", "В поле «температура в кубе» не число; пишите так: 5,5"},
+        BoilingRefusalCase{"a pressure that is no number", "92", "abc", "В поле «давление» не число; пишите так: 5,5"},
         BoilingRefusalCase{"pressure below 600", "92", "599,9", kPressure},
         BoilingRefusalCase{"pressure above 800", "92", "800,1", kPressure},
         BoilingRefusalCase{"pressure past a double", "92", "1e999", kPressure}));
 // clang-format on
 
-TEST(Boiling, ABoxWithoutANumberHidesTheAnswer) {
-    for (const char* notANumber : {"", "abc", "92.5", "nan"}) {
+// An empty box, or one holding a sign alone, is a number still being typed.
+TEST(Boiling, ABoxBeingTypedHidesTheAnswer) {
+    for (const char* notANumber : {"", "-"}) {
         EXPECT_EQ(BoilingAnswer({notANumber, "760"}, ",").change, AnswerChange::Hide);
         EXPECT_EQ(BoilingAnswer({"92", notANumber}, ",").change, AnswerChange::Hide);
     }

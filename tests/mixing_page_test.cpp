@@ -14,8 +14,16 @@ int MixingIndex() {
     return PageIndex("mixing");
 }
 
-const QString kStrengthReason = u"Крепость должна быть от 0 до 100°"_s;
-const QString kVolumeReason = u"Объём должен быть больше нуля"_s;
+// A box's reason names it.
+QString StrengthReason(const QString& name) {
+    return u"В поле «%1» нужно число от 0 до 100°"_s.arg(name);
+}
+QString VolumeReason(const QString& name) {
+    return u"В поле «%1» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"_s.arg(name);
+}
+QString NotANumber(const QString& name, const QString& separator = u","_s) {
+    return u"В поле «%1» не число; пишите так: 5"_s.arg(name) + separator + u"5"_s;
+}
 const QString kBetweenReason = u"Нужная крепость должна лежать между двумя крепостями"_s;
 
 // The page's boxes as its binding describes them, in the order laid out: each
@@ -154,8 +162,9 @@ class MixingPageTest : public QObject {
             f.clickPicture("cmdMix");
         }
         QCOMPARE(f.caption("lblMix"), u"Выйдет 1976 мл крепостью 68.8°"_s);
-        QVERIFY(f.find("lblUp")->isHidden());  // 35,5 is no number under a point
-        QVERIFY(f.find("lblMake")->isHidden());
+        // 35,5 and 1,5 are no numbers under a point.
+        QCOMPARE(f.caption("lblUp"), NotANumber(u"крепость смеси"_s, u"."_s));
+        QCOMPARE(f.caption("lblMake"), NotANumber(u"объём напитка"_s, u"."_s));
     }
 
     void reasonsInPlaceOfFigures_data() {
@@ -163,17 +172,20 @@ class MixingPageTest : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("reason");
         // clang-format off
-        QTest::newRow("blend-strength-below-0") << u"txtMixDegr1"_s << u"-1"_s << kStrengthReason;
-        QTest::newRow("blend-strength-above-100") << u"txtMixDegr2"_s << u"100,1"_s << kStrengthReason;
-        QTest::newRow("blend-volume-0") << u"txtMixVol2"_s << u"0"_s << kVolumeReason;
-        QTest::newRow("blend-volume-past-a-double") << u"txtMixVol1"_s << u"1e999"_s << u"Слишком большой объём"_s;
-        QTest::newRow("up-volume-negative") << u"txtUpVol"_s << u"-1000"_s << kVolumeReason;
+        QTest::newRow("blend-strength-below-0") << u"txtMixDegr1"_s << u"-1"_s << StrengthReason(u"крепость первого спирта"_s);
+        QTest::newRow("blend-strength-above-100") << u"txtMixDegr2"_s << u"100,1"_s << StrengthReason(u"крепость второго спирта"_s);
+        QTest::newRow("blend-volume-0") << u"txtMixVol2"_s << u"0"_s << VolumeReason(u"объём второго спирта"_s);
+        QTest::newRow("blend-volume-past-a-double") << u"txtMixVol1"_s << u"1e999"_s << VolumeReason(u"объём первого спирта"_s);
+        QTest::newRow("blend-volume-1e300") << u"txtMixVol1"_s << u"1e300"_s << VolumeReason(u"объём первого спирта"_s);
+        QTest::newRow("blend-letters") << u"txtMixDegr2"_s << u"4x"_s << NotANumber(u"крепость второго спирта"_s);
+        QTest::newRow("up-point-under-comma") << u"txtUpDegr"_s << u"35.5"_s << NotANumber(u"крепость смеси"_s);
+        QTest::newRow("up-volume-negative") << u"txtUpVol"_s << u"-1000"_s << VolumeReason(u"объём смеси"_s);
         QTest::newRow("up-target-above-both") << u"txtUpTarget"_s << u"97"_s << kBetweenReason;
         QTest::newRow("up-target-equal-to-the-spirit") << u"txtUpTarget"_s << u"96"_s << kBetweenReason;
-        QTest::newRow("up-spirit-above-100") << u"txtUpSpirit"_s << u"196"_s << kStrengthReason;
+        QTest::newRow("up-spirit-above-100") << u"txtUpSpirit"_s << u"196"_s << StrengthReason(u"крепость добавляемого спирта"_s);
         QTest::newRow("make-water-below-zero") << u"txtMakeSpirit"_s << u"38,5"_s << u"Спирт слабее нужной крепости: воды меньше нуля"_s;
-        QTest::newRow("make-volume-0") << u"txtMakeVol"_s << u"0"_s << kVolumeReason;
-        QTest::newRow("make-target-below-0") << u"txtMakeDegr"_s << u"-0,5"_s << kStrengthReason;
+        QTest::newRow("make-volume-0") << u"txtMakeVol"_s << u"0"_s << VolumeReason(u"объём напитка"_s);
+        QTest::newRow("make-target-below-0") << u"txtMakeDegr"_s << u"-0,5"_s << StrengthReason(u"крепость напитка"_s);
         // clang-format on
     }
 
@@ -189,13 +201,12 @@ class MixingPageTest : public QObject {
         QCOMPARE(f.caption(answer), reason);
     }
 
+    // A box emptied, or holding a sign alone, is a number still being typed.
     void emptyOrNoNumberHidesTheAnswer_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
         QTest::newRow("blend-emptied-volume") << u"txtMixVol1"_s << QString();
-        QTest::newRow("blend-letters") << u"txtMixDegr2"_s << u"4x"_s;
         QTest::newRow("up-emptied-target") << u"txtUpTarget"_s << QString();
-        QTest::newRow("up-point-under-comma") << u"txtUpDegr"_s << u"35.5"_s;
         QTest::newRow("make-blank") << u"txtMakeSpirit"_s << u" "_s;
         QTest::newRow("make-sign-alone") << u"txtMakeVol"_s << u"-"_s;
     }
@@ -277,10 +288,11 @@ class MixingPageTest : public QObject {
                          sentence->width(),
                      qPrintable(name));
         }
-        // The longest answers: two lines of a huge figure.
-        f.typeOver("txtUpVol", u"1e300"_s);
-        f.typeOver("txtUpTarget", u"95,9"_s);
-        QVERIFY(f.caption("lblUp").contains(u"E+"_s));
+        // The longest answers: the reasons that name the longest boxes.
+        f.typeOver("txtMixVol1", u"0"_s);
+        f.typeOver("txtUpSpirit", u"196"_s);
+        f.typeOver("txtMakeVol", u"0"_s);
+        QVERIFY(f.caption("lblUp").contains(u"добавляемого"_s));
         const QList<QWidget*> others = f.window->tabs()
                                            ->page(MixingIndex())
                                            ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -217,8 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The page's routines, from the boxes' texts to the answer's text.
 enum class Shows { Figure, Reason, Nothing };
 
-// A shown text is a reason when the refusal table words one so in an answer.
+// A shown text is a reason when the refusal table words one so in an answer,
+// or when it names a box.
 bool IsReason(const std::string& text) {
+    if (text.starts_with("В поле «")) {
+        return true;
+    }
     for (const Refusal why :
          {Refusal::None, Refusal::StrengthOutOfRange, Refusal::TemperatureOutOfRange,
           Refusal::NotADilution, Refusal::VolumeNotPositive, Refusal::TargetNotBetween,
@@ -263,8 +267,7 @@ constexpr auto kFigure = Shows::Figure;
 constexpr auto kReason = Shows::Reason;
 constexpr auto kHidden = Shows::Nothing;
 
-const char* const kStrengthReason = "Крепость должна быть от 0 до 100°";
-const char* const kVolumeReason = "Объём должен быть больше нуля";
+const char* const kTooLarge = "Ответ слишком велик: проверьте числа";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"blend point", [] { return BlendAnswer({"0.5", "96", "0.25", "40"}, "."); }, kFigure, "Выйдет 1 мл крепостью 78.2°"},
         AnswerCase{"blend equal strengths", [] { return BlendAnswer({"700", "40", "300", "40"}, ","); }, kFigure, "Выйдет 1000 мл крепостью 40,0°"},
         AnswerCase{"blend 35 000 litres", [] { return BlendAnswer({"10000000", "96,6", "25000000", "38,5"}, ","); }, kFigure, "Выйдет 34631837 мл крепостью 55,7°"},
-        AnswerCase{"blend past 15 digits", [] { return BlendAnswer({"1e300", "96", "1e300", "40"}, ","); }, kFigure, "Выйдет 1,97587677305192E+300 мл крепостью 68,8°"},
+        AnswerCase{"blend of the largest volumes", [] { return BlendAnswer({"100000000", "96", "100000000", "40"}, ","); }, kFigure, "Выйдет 197587677 мл крепостью 68,8°"},
         AnswerCase{"blend blanks around", [] { return BlendAnswer({" 1000 ", "96", "1000", "\t40"}, ","); }, kFigure, "Выйдет 1976 мл крепостью 68,8°"},
         AnswerCase{"up opening", [] { return StrengtheningAnswer({"1000", "35", "96", "40"}, ","); }, kFigure, "Добавить 86 мл спирта, выйдет 1081 мл"},
         AnswerCase{"up target equal to the mixture", [] { return StrengtheningAnswer({"1000", "35", "96", "35"}, ","); }, kFigure, "Добавить 0 мл спирта, выйдет 1000 мл"},
@@ -289,35 +292,36 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Reasons, Answers,
     ::testing::Values(
-        AnswerCase{"blend strength below 0", [] { return BlendAnswer({"1000", "-1", "1000", "40"}, ","); }, kReason, kStrengthReason},
-        AnswerCase{"blend strength above 100", [] { return BlendAnswer({"1000", "96", "1000", "100,5"}, ","); }, kReason, kStrengthReason},
-        AnswerCase{"blend strength past a double", [] { return BlendAnswer({"1000", "1e999", "1000", "40"}, ","); }, kReason, kStrengthReason},
-        AnswerCase{"blend volume 0", [] { return BlendAnswer({"0", "96", "1000", "40"}, ","); }, kReason, kVolumeReason},
-        AnswerCase{"blend volume negative", [] { return BlendAnswer({"1000", "96", "-1000", "40"}, ","); }, kReason, kVolumeReason},
-        AnswerCase{"blend volume past a double", [] { return BlendAnswer({"1e999", "96", "1000", "40"}, ","); }, kReason, "Слишком большой объём"},
-        AnswerCase{"blend volume below minus a double", [] { return BlendAnswer({" -1e999", "96", "1000", "40"}, ","); }, kReason, kVolumeReason},
-        AnswerCase{"blend sum past a double", [] { return BlendAnswer({"1,7e308", "96", "1,7e308", "40"}, ","); }, kReason, "Слишком большой объём"},
+        AnswerCase{"blend strength below 0", [] { return BlendAnswer({"1000", "-1", "1000", "40"}, ","); }, kReason, "В поле «крепость первого спирта» нужно число от 0 до 100°"},
+        AnswerCase{"blend strength above 100", [] { return BlendAnswer({"1000", "96", "1000", "100,5"}, ","); }, kReason, "В поле «крепость второго спирта» нужно число от 0 до 100°"},
+        AnswerCase{"blend strength past a double", [] { return BlendAnswer({"1000", "1e999", "1000", "40"}, ","); }, kReason, "В поле «крепость первого спирта» нужно число от 0 до 100°"},
+        AnswerCase{"blend volume 0", [] { return BlendAnswer({"0", "96", "1000", "40"}, ","); }, kReason, "В поле «объём первого спирта» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"},
+        AnswerCase{"blend volume negative", [] { return BlendAnswer({"1000", "96", "-1000", "40"}, ","); }, kReason, "В поле «объём второго спирта» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"},
+        AnswerCase{"blend volume of 1e300", [] { return BlendAnswer({"1e300", "96", "1e300", "40"}, ","); }, kReason, "В поле «объём первого спирта» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"},
+        AnswerCase{"blend volume past a double", [] { return BlendAnswer({"1e999", "96", "1000", "40"}, ","); }, kReason, "В поле «объём первого спирта» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"},
+        AnswerCase{"up target a hair from the spirit's", [] { return StrengtheningAnswer({"100000000", "35", "96", "95,9999999999"}, ","); }, kReason, kTooLarge},
         AnswerCase{"up target above both", [] { return StrengtheningAnswer({"1000", "35", "96", "97"}, ","); }, kReason, "Нужная крепость должна лежать между двумя крепостями"},
         AnswerCase{"up target equal to the spirit", [] { return StrengtheningAnswer({"1000", "35", "96", "96"}, ","); }, kReason, "Нужная крепость должна лежать между двумя крепостями"},
-        AnswerCase{"up volume 0", [] { return StrengtheningAnswer({"0", "35", "96", "40"}, ","); }, kReason, kVolumeReason},
-        AnswerCase{"up spirit above 100", [] { return StrengtheningAnswer({"1000", "35", "196", "40"}, ","); }, kReason, kStrengthReason},
+        AnswerCase{"up volume 0", [] { return StrengtheningAnswer({"0", "35", "96", "40"}, ","); }, kReason, "В поле «объём смеси» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"},
+        AnswerCase{"up spirit above 100", [] { return StrengtheningAnswer({"1000", "35", "196", "40"}, ","); }, kReason, "В поле «крепость добавляемого спирта» нужно число от 0 до 100°"},
         AnswerCase{"make water below zero", [] { return MakingAnswer({"700", "45", "40"}, ","); }, kReason, "Спирт слабее нужной крепости: воды меньше нуля"},
-        AnswerCase{"make volume negative", [] { return MakingAnswer({"-700", "40", "96"}, ","); }, kReason, kVolumeReason},
-        AnswerCase{"make target below 0", [] { return MakingAnswer({"700", "-0,5", "96"}, ","); }, kReason, kStrengthReason}));
+        AnswerCase{"make volume negative", [] { return MakingAnswer({"-700", "40", "96"}, ","); }, kReason, "В поле «объём напитка» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"},
+        AnswerCase{"make target below 0", [] { return MakingAnswer({"700", "-0,5", "96"}, ","); }, kReason, "В поле «крепость напитка» нужно число от 0 до 100°"},
+        AnswerCase{"blend letters", [] { return BlendAnswer({"1000", "9x", "1000", "40"}, ","); }, kReason, "В поле «крепость первого спирта» не число; пишите так: 5,5"},
+        AnswerCase{"blend point under comma", [] { return BlendAnswer({"1000", "96", "1000", "40.5"}, ","); }, kReason, "В поле «крепость второго спирта» не число; пишите так: 5,5"},
+        AnswerCase{"up comma under point", [] { return StrengtheningAnswer({"1000", "35,5", "96", "40"}, "."); }, kReason, "В поле «крепость смеси» не число; пишите так: 5.5"},
+        AnswerCase{"up nan", [] { return StrengtheningAnswer({"nan", "35", "96", "40"}, ","); }, kReason, "В поле «объём смеси» не число; пишите так: 5,5"},
+        AnswerCase{"make inf", [] { return MakingAnswer({"inf", "40", "96"}, ","); }, kReason, "В поле «объём напитка» не число; пишите так: 5,5"},
+        AnswerCase{"make group separator", [] { return MakingAnswer({"1 000", "40", "96"}, ","); }, kReason, "В поле «объём напитка» не число; пишите так: 5,5"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hidden, Answers,
     ::testing::Values(
         AnswerCase{"blend empty volume", [] { return BlendAnswer({"", "96", "1000", "40"}, ","); }, kHidden, ""},
-        AnswerCase{"blend letters", [] { return BlendAnswer({"1000", "9x", "1000", "40"}, ","); }, kHidden, ""},
-        AnswerCase{"blend point under comma", [] { return BlendAnswer({"1000", "96", "1000", "40.5"}, ","); }, kHidden, ""},
+        AnswerCase{"blend sign alone", [] { return BlendAnswer({"1000", "-", "1000", "40"}, ","); }, kHidden, ""},
         AnswerCase{"blend hides before a reason", [] { return BlendAnswer({"-5", "96", "", "40"}, ","); }, kHidden, ""},
-        AnswerCase{"up comma under point", [] { return StrengtheningAnswer({"1000", "35,5", "96", "40"}, "."); }, kHidden, ""},
         AnswerCase{"up blanks only", [] { return StrengtheningAnswer({"1000", "35", "96", "   "}, ","); }, kHidden, ""},
-        AnswerCase{"up nan", [] { return StrengtheningAnswer({"nan", "35", "96", "40"}, ","); }, kHidden, ""},
-        AnswerCase{"make empty spirit", [] { return MakingAnswer({"700", "40", ""}, ","); }, kHidden, ""},
-        AnswerCase{"make inf", [] { return MakingAnswer({"inf", "40", "96"}, ","); }, kHidden, ""},
-        AnswerCase{"make group separator", [] { return MakingAnswer({"1 000", "40", "96"}, ","); }, kHidden, ""}));
+        AnswerCase{"make empty spirit", [] { return MakingAnswer({"700", "40", ""}, ","); }, kHidden, ""}));
 // clang-format on
 
 }  // namespace

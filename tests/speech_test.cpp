@@ -99,6 +99,7 @@ class SpeechTest : public QObject {
         QTest::newRow("bottling-two-boxes") << QByteArray("bottling") << u"txtAfter"_s << u"45"_s << u"lblConditions"_s << u"Спирт крепостью 96 ° разводим до 45 °"_s;
         QTest::newRow("yield") << QByteArray("mash-yield") << u"txtVolMash"_s << u"20"_s << u"Label3"_s << u"Имеется 20 л браги с содержанием 12 % сахара (Brix)"_s;
         QTest::newRow("correction-blank-runs") << QByteArray("temperature-correction") << u"txtTemp"_s << u"25"_s << u"Label1_0"_s << u"Показания ареометра - 97 °, температура - 25 °С"_s;
+        QTest::newRow("hydrometer-no-space-before-a-comma") << QByteArray("fermentation") << u"txtGravityAfter"_s << u"1,005"_s << u"lblHydroSentence"_s << u"Ареометр (плотность): до брожения 1,080 и после 1,005"_s;
         QTest::newRow("regulator-blank-run") << QByteArray("power-regulator") << u"txtPower"_s << u"3000"_s << u"Label1_1"_s << u"Мощность нагрузки 3000 ватт при 220 вольтах"_s;
         // clang-format on
     }

@@ -25,11 +25,15 @@ constexpr Boxes kOpening{5, 20, 90, 95, 40};
 
 SugarWashTexts TextsOf(const Boxes& n, const std::string& separator) {
     const auto text = [&](double value) { return numeric::TextFromNum(value, separator); };
-    return {text(n[0]), text(n[1]), text(n[2]), text(n[3]), text(n[4])};
+    return {.sugarKg = text(n[0]),
+            .waterLitres = text(n[1]),
+            .fermentationEfficiency = text(n[2]),
+            .recovery = text(n[3]),
+            .rawStrength = text(n[4])};
 }
 
 // The wash as a distiller works it out: 0,62 l per kg of dissolved sucrose,
-// 682 ml of absolute alcohol per kg in theory, 20 g of dry and 60 g of
+// 682 ml of absolute alcohol per kg in theory, 20 g of dry and 100 g of
 // pressed yeast per kg.
 struct Wash {
     double litres, brix, strength, possibleStrength, rawLitres, rawAbsolute, dryGrams, pressedGrams;
@@ -46,21 +50,21 @@ Wash Expected(const Boxes& n) {
     w.rawAbsolute = absolute * fermentation * recovery / 1e4;
     w.rawLitres = w.rawAbsolute / (rawStrength / 100);
     w.dryGrams = 20 * sugar;
-    w.pressedGrams = 60 * sugar;
+    w.pressedGrams = 100 * sugar;
     return w;
 }
 
 const char* const kTooSweet = "Сахаристость выше 25 %: дрожжи будут угнетены, добавьте воды";
-const char* const kTooStrong = "Возможная крепость выше 18 %: брожение может остановиться";
+const char* const kTooStrong = "Возможная крепость выше 18 % об.: брожение может остановиться";
 
 TEST(SugarWash, OpeningFiguresInBothSeparators) {
     for (const std::string& separator : kSeparators) {
         const SugarWashAnswers answers = SugarWashAnswer(TextsOf(kOpening, separator), separator);
         EXPECT_EQ(answers.wash.text,
-                  shown::WithSeparator("Выйдет 23,10 л браги: сахаристость 20,0 % (Brix), "
-                                       "крепость 13,3 % (не более 14,8 %)",
+                  shown::WithSeparator("Выйдет 23,10 л браги: сахаристость 20,0 % Brix, "
+                                       "крепость 13,3 % об. (не более 14,8 % об.)",
                                        separator));
-        EXPECT_EQ(answers.yeast.text, "Дрожжей: 100 г сухих или 300 г прессованных");
+        EXPECT_EQ(answers.yeast.text, "Дрожжей: 100 г сухих или 500 г прессованных");
         EXPECT_EQ(answers.raw.text,
                   shown::WithSeparator("Спирта-сырца 40°: 7,29 л (абсолютного спирта 2,92 л)",
                                        separator));
@@ -123,32 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"a jar under a litre", {0.1, 0.5, 90, 95, 40}, nullptr},
         FigureCase{"everything fermented and recovered", {4, 16, 100, 100, 100}, nullptr},
         FigureCase{"a hair below 18 % warns of nothing", {1, 3.17, 90, 95, 40}, nullptr},
-        FigureCase{"a hair above 18 % warns of the fermentation", {1, 3.16, 90, 95, 40}, kTooStrong},
+        FigureCase{"18,04 % shows as 18,0 % and warns of nothing", {1, 3.16, 90, 95, 40}, nullptr},
+        FigureCase{"18,1 % as shown warns of the fermentation", {1, 3.15, 90, 95, 40}, kTooStrong},
         FigureCase{"a hair below 25 % Brix says nothing of the yeast", {1, 3.01, 90, 95, 40}, kTooStrong},
-        FigureCase{"a hair above 25 % Brix says both", {1, 3, 90, 95, 40}, kBothWarnings.c_str()},
-        FigureCase{"a thick syrup", {10, 20, 90, 95, 40}, kBothWarnings.c_str()}));
+        FigureCase{"25,03 % Brix shows as 25,0 % and says nothing of the yeast", {1, 3, 90, 95, 40}, kTooStrong},
+        FigureCase{"25,1 % Brix as shown says both", {1, 2.99, 90, 95, 40}, kBothWarnings.c_str()},
+        FigureCase{"a thick syrup", {10, 20, 90, 95, 40}, kBothWarnings.c_str()},
+        // The warning speaks of the figure as shown: 25,0 % Brix is not above 25.
+        FigureCase{"6 kg in 18 l shows 25,0 % and no yeast warning", {6, 18, 90, 95, 40}, kTooStrong},
+        FigureCase{"the most sugar the water dissolves", {2, 1, 90, 95, 40}, kBothWarnings.c_str()},
+        FigureCase{"the biggest wash", {10000, 100000, 100, 100, 1}, nullptr}));
 // clang-format on
 
-TEST(SugarWash, TinyAndHugeAmounts) {
+TEST(SugarWash, TinyAmounts) {
     const SugarWashAnswers tiny = SugarWashAnswer(TextsOf({1e-9, 1e-9, 90, 95, 40}, ","), ",");
     EXPECT_EQ(tiny.wash.text,
-              "Выйдет 0 мл браги: сахаристость 50,0 % (Brix), крепость 37,9 % (не более 42,1 %)");
+              "Выйдет 0 мл браги: сахаристость 50,0 % Brix, крепость 37,9 % об. "
+              "(не более 42,1 % об.)");
     EXPECT_EQ(tiny.yeast.text, "Дрожжей: 0 г сухих или 0 г прессованных");
     EXPECT_EQ(tiny.raw.text, "Спирта-сырца 40°: 0 мл (абсолютного спирта 0 мл)");
     EXPECT_EQ(tiny.warning.change, AnswerChange::Show);
-
-    // 100 times this much sugar is past the largest double, yet the Brix and
-    // the strengths are ordinary figures.
-    const Boxes huge{2.5e306, 1e306, 90, 95, 40};
-    const Wash expected = Expected({2.5, 1, 90, 95, 40});
-    const SugarWashAnswers answers = SugarWashAnswer(TextsOf(huge, ","), ",");
-    const auto wash = shown::FiguresIn(answers.wash.text, ",");
-    ASSERT_EQ(wash.size(), 4U) << answers.wash.text;
-    EXPECT_NEAR(wash[0].value, 2.55e306, 1e294);
-    EXPECT_NEAR(wash[1].value, expected.brix, 0.05);
-    EXPECT_NEAR(wash[2].value, expected.strength, 0.05);
-    EXPECT_NEAR(wash[3].value, expected.possibleStrength, 0.05);
-    EXPECT_EQ(answers.yeast.text, "Дрожжей: 5E+307 г сухих или 1,5E+308 г прессованных");
 }
 
 struct RefusalCase {
@@ -172,39 +170,57 @@ TEST_P(SugarWashRefusals, ShowTheReasonAlone) {
     }
 }
 
-const char* const kAmounts = "Сахара и воды должно быть больше нуля";
-const char* const kShare = "Доля должна быть больше 0 и не больше 100 %";
-const char* const kStrength = "Крепость должна быть больше 0 и не больше 100°";
-const char* const kHuge = "Слишком большой объём";
+const char* const kSugar = "В поле «сахар» нужно число больше 0 и не больше 10\u00a0000 кг";
+const char* const kWater = "В поле «вода» нужно число больше 0 и не больше 100\u00a0000 л";
+const char* const kFermentation = "В поле «брожение перерабатывает» нужно число от 1 до 100 %";
+const char* const kRecovery = "В поле «перегонка извлекает» нужно число от 1 до 100 %";
+const char* const kStrength = "В поле «крепость сырца» нужно число от 1 до 100°";
+const char* const kUndissolved =
+    "Столько сахара в этой воде не растворится: не больше 2 кг сахара на 1 л воды";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Washes, SugarWashRefusals,
     ::testing::Values(
-        RefusalCase{"no sugar", {"0", "20", "90", "95", "40"}, kAmounts},
-        RefusalCase{"negative water", {"5", "-20", "90", "95", "40"}, kAmounts},
-        RefusalCase{"sugar below minus a double", {"-1e999", "20", "90", "95", "40"}, kAmounts},
-        RefusalCase{"sugar past a double", {"1e999", "20", "90", "95", "40"}, kHuge},
-        RefusalCase{"water past a double", {"5", "1e999", "90", "95", "40"}, kHuge},
-        RefusalCase{"wash past a double", {"1,5e308", "1e308", "90", "95", "40"}, kHuge},
-        RefusalCase{"fermentation of 0 %", {"5", "20", "0", "95", "40"}, kShare},
-        RefusalCase{"fermentation above 100 %", {"5", "20", "100,5", "95", "40"}, kShare},
-        RefusalCase{"recovery below 0", {"5", "20", "90", "-95", "40"}, kShare},
-        RefusalCase{"recovery past a double", {"5", "20", "90", "1e999", "40"}, kShare},
+        RefusalCase{"no sugar", {"0", "20", "90", "95", "40"}, kSugar},
+        RefusalCase{"negative water", {"5", "-20", "90", "95", "40"}, kWater},
+        RefusalCase{"sugar below minus a double", {"-1e999", "20", "90", "95", "40"}, kSugar},
+        RefusalCase{"sugar past its range", {"10000,5", "100000", "90", "95", "40"}, kSugar},
+        RefusalCase{"sugar of 99999999999 kg", {"99999999999", "20", "90", "95", "40"}, kSugar},
+        RefusalCase{"sugar past a double", {"1e999", "20", "90", "95", "40"}, kSugar},
+        RefusalCase{"water past a double", {"5", "1e999", "90", "95", "40"}, kWater},
+        RefusalCase{"6 kg in 2 l does not dissolve", {"6", "2", "90", "95", "40"}, kUndissolved},
+        RefusalCase{"a hair past saturation", {"2,001", "1", "90", "95", "40"}, kUndissolved},
+        RefusalCase{"fermentation of 0 %", {"5", "20", "0", "95", "40"}, kFermentation},
+        RefusalCase{"fermentation above 100 %", {"5", "20", "100,5", "95", "40"}, kFermentation},
+        RefusalCase{"recovery below 0", {"5", "20", "90", "-95", "40"}, kRecovery},
+        RefusalCase{"recovery past a double", {"5", "20", "90", "1e999", "40"}, kRecovery},
         RefusalCase{"raw spirit of 0°", {"5", "20", "90", "95", "0"}, kStrength},
-        RefusalCase{"raw spirit above 100°", {"5", "20", "90", "95", "101"}, kStrength}));
+        RefusalCase{"raw spirit above 100°", {"5", "20", "90", "95", "101"}, kStrength},
+        RefusalCase{"a point where the separator is a comma", {"5.5", "20", "90", "95", "40"}, "В поле «сахар» не число; пишите так: 5,5"},
+        RefusalCase{"letters after the strength", {"5", "20", "90", "95", "40x"}, "В поле «крепость сырца» не число; пишите так: 5,5"}));
 // clang-format on
 
-TEST(SugarWash, ABoxWithoutANumberHidesAll) {
-    for (const char* notANumber : {"", "abc", "5 кг", "5.5", "inf"}) {
+// No strength over 100 % is ever shown: the most sugar that dissolves gives a
+// possible strength far below it.
+TEST(SugarWash, NoStrengthAbove100) {
+    for (const Boxes& boxes : {Boxes{2, 1, 100, 100, 1}, Boxes{10000, 5000, 100, 100, 1}}) {
+        const SugarWashAnswers answers = SugarWashAnswer(TextsOf(boxes, ","), ",");
+        const auto wash = shown::FiguresIn(answers.wash.text, ",");
+        ASSERT_EQ(wash.size(), 4U) << answers.wash.text;
+        EXPECT_LT(wash[3].value, 100) << answers.wash.text;
+    }
+}
+
+TEST(SugarWash, ABoxBeingTypedHidesAll) {
+    for (const char* begun : {"", " ", "-"}) {
         for (std::size_t box = 0; box < kOpening.size(); ++box) {
-            std::array<std::string, 5> texts{"5", "20", "90", "95", "40"};
-            texts[box] = notANumber;
-            const SugarWashAnswers answers =
-                SugarWashAnswer({texts[0], texts[1], texts[2], texts[3], texts[4]}, ",");
+            std::array<std::string, 5> t{"5", "20", "90", "95", "40"};
+            t[box] = begun;
+            const SugarWashAnswers answers = SugarWashAnswer({t[0], t[1], t[2], t[3], t[4]}, ",");
             for (const auto* answer :
                  {&answers.wash, &answers.yeast, &answers.raw, &answers.warning}) {
-                EXPECT_EQ(answer->change, AnswerChange::Hide) << box << " " << notANumber;
+                EXPECT_EQ(answer->change, AnswerChange::Hide) << box << " '" << begun << "'";
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -37,11 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{"whole degrees", Quantity, 40, 0, Unit::Degrees, ",", "40°"},
         QuantityCase{"no sign on a rounded zero", Quantity, -0.04, 1, Unit::Percent, ",", "0,0 %"},
         QuantityCase{"all digits of a huge volume", Quantity, 1e16, 0, Unit::Millilitres, ",", "10000000000000000 мл"},
-        QuantityCase{"short: 15 digits stay digits", ShortQuantity, 999999999999999, 0, Unit::Millilitres, ",", "999999999999999 мл"},
-        QuantityCase{"short: 16 digits in the exponent form", ShortQuantity, 1e15, 0, Unit::Millilitres, ",", "1E+15 мл"},
-        QuantityCase{"short: the exponent form with the separator", ShortQuantity, 1.5e300, 0, Unit::Millilitres, ",", "1,5E+300 мл"},
-        QuantityCase{"short: a huge negative value too", ShortQuantity, -2e15, 0, Unit::Litres, ",", "-2E+15 л"},
-        QuantityCase{"short: decimals below the bound", ShortQuantity, 4.567, 2, Unit::Litres, ",", "4,57 л"},
+        QuantityCase{"a strength by volume", Quantity, 13.33, 1, Unit::PercentByVolume, ",", "13,3 % об."},
+        QuantityCase{"kilograms", Quantity, 6, 0, Unit::Kilograms, ",", "6 кг"},
+        QuantityCase{"degrees Celsius", Quantity, 20, 0, Unit::Celsius, ",", "20 °C"},
         QuantityCase{"grams", Quantity, 100, 0, Unit::Grams, ",", "100 г"},
         QuantityCase{"watts", Quantity, 2765, 0, Unit::Watts, ",", "2765 Вт"},
         QuantityCase{"minutes", Quantity, 55, 0, Unit::Minutes, ",", "55 мин"},
@@ -72,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"what rounds to 1000 ml is a litre", [] { return Volume(0.9996, ","); }, "1,00 л"},
         FigureCase{"litres to two decimals", [] { return Volume(4.5714, ","); }, "4,57 л"},
         FigureCase{"litres with a point", [] { return Volume(23.1, "."); }, "23.10 л"},
-        FigureCase{"a huge volume in the exponent form", [] { return Volume(4e299, ","); }, "4E+299 л"}));
+        FigureCase{"the largest volume that is written", [] { return Volume(999999999999999, ","); }, "999999999999999,00 л"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WholeNumbers, Figures,
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"watts", [] { return Whole(2765.3, Unit::Watts, ","); }, "2765 Вт"},
         FigureCase{"a half rounds up", [] { return Whole(2.5, Unit::Grams, ","); }, "3 г"},
         FigureCase{"and a half below it too", [] { return Whole(0.5, Unit::Grams, ","); }, "1 г"},
-        FigureCase{"huge watts in the exponent form", [] { return Whole(9.218e301, Unit::Watts, ","); }, "9,218E+301 Вт"}));
+        FigureCase{"many watts in digits", [] { return Whole(69128472222.2, Unit::Watts, ","); }, "69128472222 Вт"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Durations, Figures,
@@ -91,9 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"to a whole hour", [] { return Duration(59.5, ","); }, "1 ч 0 мин"},
         FigureCase{"hours and minutes", [] { return Duration(67, ","); }, "1 ч 7 мин"},
         FigureCase{"a day", [] { return Duration(1439.6, ","); }, "24 ч 0 мин"},
-        FigureCase{"the last minutes that count", [] { return Duration(999999999999999, ","); }, "16666666666666 ч 39 мин"},
-        FigureCase{"past 15 digits hours alone", [] { return Duration(1e15, ","); }, "16666666666667 ч"},
-        FigureCase{"a huge time in the exponent form", [] { return Duration(1e300, "."); }, "1.66666666666667E+298 ч"}));
+        FigureCase{"the last minutes that are written", [] { return Duration(999999999999999, ","); }, "16666666666666 ч 39 мин"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Strengths, Figures,
+    ::testing::Values(
+        FigureCase{"a strength by volume", [] { return StrengthByVolume(9.46, ","); }, "9,5 % об."},
+        FigureCase{"a Brix", [] { return Percent(20, "."); }, "20.0 %"}));
 
 INSTANTIATE_TEST_SUITE_P(
     BoxNumbers, Figures,
@@ -101,6 +104,50 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"a whole strength", [] { return GeneralQuantity(40, Unit::Degrees, ","); }, "40°"},
         FigureCase{"a strength with decimals", [] { return GeneralQuantity(40.55, Unit::Degrees, ","); }, "40,55°"},
         FigureCase{"with a point", [] { return GeneralQuantity(40.5, Unit::Degrees, "."); }, "40.5°"}));
+// clang-format on
+
+// The pages' one overflow rule: past 15 whole digits, or not finite, a figure
+// is not written.
+TEST(Figures, AreWritableUpTo15WholeDigits) {
+    EXPECT_TRUE(Writable({0, -1, 999999999999999.9, -999999999999999}));
+    EXPECT_FALSE(Writable({1, 1e15}));
+    EXPECT_FALSE(Writable({-1e15}));
+    EXPECT_FALSE(Writable({std::numeric_limits<double>::infinity()}));
+    EXPECT_FALSE(Writable({std::numeric_limits<double>::quiet_NaN()}));
+}
+
+// A warning is decided on the figure as shown: 24,96 shows as 25,0.
+TEST(Figures, ShownToOneDecimalAsWritten) {
+    EXPECT_EQ(ShownToOneDecimal(24.96), 25.0);
+    EXPECT_EQ(ShownToOneDecimal(25.04), 25.0);
+    EXPECT_GT(ShownToOneDecimal(25.06), 25.0);
+}
+
+struct BoxReasonCase {
+    const char* name;
+    std::string text;
+    const char* expected;
+};
+
+class BoxReasons : public ::testing::TestWithParam<BoxReasonCase> {};
+
+// A box's reason names it, and a number past its range gives the range in the
+// user's separator, its long bounds in groups of three.
+TEST_P(BoxReasons, NameTheBox) {
+    EXPECT_EQ(GetParam().text, GetParam().expected) << GetParam().name;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, BoxReasons,
+    ::testing::Values(
+        BoxReasonCase{"no number, comma", NotANumberText("крепость тела", ","), "В поле «крепость тела» не число; пишите так: 5,5"},
+        BoxReasonCase{"no number, point", NotANumberText("объём сырца", "."), "В поле «объём сырца» не число; пишите так: 5.5"},
+        BoxReasonCase{"above the lowest", OutOfRangeText("объём сырца", 0, 100000, Unit::Litres, true, ","), "В поле «объём сырца» нужно число больше 0 и не больше 100\u00a0000 л"},
+        BoxReasonCase{"from the lowest", OutOfRangeText("КПД", 1, 100, Unit::Percent, false, ","), "В поле «КПД» нужно число от 1 до 100 %"},
+        BoxReasonCase{"decimals in the separator", OutOfRangeText("поправка на сусло", 0.8, 1.2, Unit::None, false, "."), "В поле «поправка на сусло» нужно число от 0.8 до 1.2"},
+        BoxReasonCase{"four digits stay together", OutOfRangeText("время нагрева", 1, 10000, Unit::Minutes, false, ","), "В поле «время нагрева» нужно число от 1 до 10\u00a0000 мин"},
+        BoxReasonCase{"millions in three groups", OutOfRangeText("объём смеси", 0, 100000000, Unit::Millilitres, true, ","), "В поле «объём смеси» нужно число больше 0 и не больше 100\u00a0000\u00a0000 мл"}));
 // clang-format on
 
 constexpr Refusal kRefusals[] = {
@@ -138,24 +185,10 @@ TEST(Reasons, FallBackOnThePlacesGeneralReason) {
 }
 
 constexpr PageRefusal kPageRefusals[] = {
-    PageRefusal::StrengthOutsideZeroTo100,
-    PageRefusal::ShareOutsideZeroTo100,
-    PageRefusal::ShareNegative,
-    PageRefusal::HeadsAndTailsTooLarge,
-    PageRefusal::DrinkStrongerThanHearts,
-    PageRefusal::SugarOrWaterNotPositive,
-    PageRefusal::BrixBeforeOutOfRange,
-    PageRefusal::BrixAfterOutOfRange,
-    PageRefusal::WortFactorOutOfRange,
-    PageRefusal::GravityBeforeOutOfRange,
-    PageRefusal::GravityAfterOutOfRange,
-    PageRefusal::OutsideTheFit,
-    PageRefusal::StartBelowFreezing,
-    PageRefusal::EndOutOfRange,
-    PageRefusal::PowerNotPositive,
-    PageRefusal::MinutesNotPositive,
-    PageRefusal::PressureOutOfRange,
-    PageRefusal::NumberTooLarge,
+    PageRefusal::HeadsAndTailsTooLarge, PageRefusal::DrinkStrongerThanHearts,
+    PageRefusal::SugarDoesNotDissolve,  PageRefusal::BrixAfterNotBelow,
+    PageRefusal::GravityAfterTooLow,    PageRefusal::GravityAfterNotBelow,
+    PageRefusal::OutsideTheFit,         PageRefusal::EndNotAboveStart,
 };
 
 // Each page reason says its own thing: none is empty, none stands for two
@@ -179,11 +212,13 @@ TEST(Reasons, WriteTheirDecimalsWithTheSeparator) {
               "При 600 мм рт. ст. водно-спиртовая смесь кипит от 72,3 до 93,5 °C");
     EXPECT_EQ(NotBoilingText(745.5, 77.6, 99.5, "."),
               "При 745.5 мм рт. ст. водно-спиртовая смесь кипит от 77.6 до 99.5 °C");
-    EXPECT_EQ(RefusalText(PageRefusal::GravityAfterOutOfRange, "\u066B"),
-              "Плотность после брожения должна быть не меньше 0\u066B980 и меньше, чем до");
-    const Answer<> answer = ReasonAnswer(PageRefusal::WortFactorOutOfRange, ".");
+    EXPECT_EQ(RefusalText(PageRefusal::GravityAfterTooLow, "\u066B"),
+              "По этим показаниям плотность после брожения ниже 0\u066B980: такой браги не "
+              "бывает, проверьте показания");
+    const Answer<> answer = ReasonAnswer(PageRefusal::SugarDoesNotDissolve, ".");
     EXPECT_EQ(answer.change, AnswerChange::Show);
-    EXPECT_EQ(answer.text, "Поправка на сусло должна быть от 0.8 до 1.2");
+    EXPECT_EQ(answer.text,
+              "Столько сахара в этой воде не растворится: не больше 2 кг сахара на 1 л воды");
 }
 
 }  // namespace

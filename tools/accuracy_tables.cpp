@@ -15,6 +15,8 @@
 #include <string>
 
 #include "alcoholometry/alcoholometry.h"
+#include "alcoholometry/equilibrium.h"
+#include "alcoholometry/published_equilibrium.h"
 #include "calculators/bottling.h"
 #include "calculators/dilution.h"
 #include "calculators/exact_figures.h"
@@ -146,11 +148,92 @@ std::string YieldTable(Language language) {
     return table;
 }
 
+// Strength by volume at 20 °C of a mole fraction.
+double Strength(double moleFraction) {
+    return alcoholometry::PercentByVolumeOfMoles(moleFraction).value;
+}
+
+std::string Signed(double value, int decimals, Language language) {
+    return (value >= 0 ? "+" : "") + Fixed(value, decimals, language);
+}
+
+// Each published row against the model: the liquid that boils at the row's
+// temperature (what a pot thermometer tells), and the vapour over the row's
+// liquid and where that liquid boils.
+template <std::size_t N>
+std::string EquilibriumRows(const std::array<alcoholometry::PublishedRow, N>& rows, double mmHg,
+                            Language language) {
+    std::string table = In(language,
+                           "| °C | Liquid, % vol: data, model | Vapour, % vol: data, model | "
+                           "Bubble point, °C: model |\n",
+                           "| °C | Жидкость, % об.: данные, модель | Пар, % об.: данные, модель | "
+                           "Кипение, °C: модель |\n");
+    table += "|---:|---:|---:|---:|\n";
+    for (const alcoholometry::PublishedRow& row : rows) {
+        const auto pot = alcoholometry::BoilingAt(row.celsius, mmHg);
+        const auto bubble = alcoholometry::BubblePoint(row.liquid, mmHg);
+        const double liquid = Strength(row.liquid);
+        const double vapour = Strength(row.vapour);
+        const std::string potModel =
+            pot.ok() ? Fixed(Strength(pot.liquidMoleFraction), 1, language) + " (" +
+                           Signed(Strength(pot.liquidMoleFraction) - liquid, 1, language) + ")"
+                     : In(language, "below the azeotrope", "ниже азеотропа");
+        table += "| " + Fixed(row.celsius, 2, language) + " | " + Fixed(liquid, 1, language) +
+                 ", " + potModel + " | " + Fixed(vapour, 1, language) + ", " +
+                 Fixed(Strength(bubble.vapourMoleFraction), 1, language) + " (" +
+                 Signed(Strength(bubble.vapourMoleFraction) - vapour, 1, language) + ") | " +
+                 Fixed(bubble.celsius, 2, language) + " (" +
+                 Signed(bubble.celsius - row.celsius, 2, language) + ") |\n";
+    }
+    return table;
+}
+
+std::string CareyAndLewisTable(Language language) {
+    return EquilibriumRows(alcoholometry::kCareyAndLewis, alcoholometry::kCareyAndLewisMmHg,
+                           language);
+}
+
+std::string KirschbaumAndGerstnerTable(Language language) {
+    return EquilibriumRows(alcoholometry::kKirschbaumAndGerstner,
+                           alcoholometry::kKirschbaumAndGerstnerMmHg, language);
+}
+
+// Where water and the azeotrope boil, and what a wash and a raw spirit start
+// to boil at, at the pressures the page takes.
+std::string BoilingRangeTable(Language language) {
+    std::string table =
+        In(language,
+           "| mm Hg | Water boils | Azeotrope boils | 10 % wash boils | 40 % spirit boils |\n",
+           "| мм рт. ст. | Вода кипит | Азеотроп кипит | Брага 10 % кипит | Спирт 40 % кипит |\n");
+    table += "|---:|---:|---:|---:|---:|\n";
+    const std::string celsius = " °C";
+    for (const double mmHg : {600.0, 650.0, 700.0, 740.0, 760.0, 800.0}) {
+        const auto range = alcoholometry::BoilingRangeAt(mmHg);
+        const auto at = [mmHg](double percent) {
+            return alcoholometry::BubblePoint(alcoholometry::MoleFractionOfPercent(percent).value,
+                                              mmHg);
+        };
+        const auto wash = at(10);
+        const auto spirit = at(40);
+        table += "| " + Fixed(mmHg, 0, language) + " | " + Fixed(range.waterCelsius, 2, language) +
+                 celsius + " | " + Fixed(range.azeotropeCelsius, 2, language) + celsius + " | " +
+                 Fixed(wash.celsius, 1, language) + celsius + In(language, ", vapour ", ", пар ") +
+                 Fixed(Strength(wash.vapourMoleFraction), 1, language) + " % | " +
+                 Fixed(spirit.celsius, 1, language) + celsius +
+                 In(language, ", vapour ", ", пар ") +
+                 Fixed(Strength(spirit.vapourMoleFraction), 1, language) + " % |\n";
+    }
+    return table;
+}
+
 const std::map<std::string, std::function<std::string(Language)>> kTables{
     {"dilution", DilutionTable},
     {"bottling", BottlingTable},
     {"temperature", TemperatureTable},
     {"yield", YieldTable},
+    {"boiling-carey-lewis", CareyAndLewisTable},
+    {"boiling-kirschbaum-gerstner", KirschbaumAndGerstnerTable},
+    {"boiling-range", BoilingRangeTable},
 };
 
 // The file with every generated table as the code gives it now.

@@ -241,15 +241,15 @@ SCENARIOS = {
         ("Return speaks the three answers", keys("Return"),
          heard_note(r"^Выйдет 2966 мл .*Добавить 86 мл спирта.*Взять 292 мл спирта")),
         ("a refused strength speaks its reason", lambda: (key("Tab"), key("ctrl+a"), type_text("101")),
-         heard_note(r"^Крепость должна быть от 0 до 100°")),
+         heard_note(r"^В поле «крепость первого спирта» нужно число от 0 до 100°")),
     ],
     "Дробная перегонка": [
         ("the sentences read with the values in their boxes, a box value whole",
          keys("Tab"), lambda texts: heard("Имеется 10 л спирта-сырца крепостью 40 °")(texts) and heard_value("10")(texts)),
         ("typing speaks the cuts", select_and_type("20"),
-         heard_note(r"^Абсолютного спирта 8,00 л: головы 1,00 л, тело 9,14 л, хвосты 2,67 л")),
+         heard_note(r"^Отобрать: головы 1,00 л \(80°\), тело 9,14 л \(70°\), хвосты 2,67 л \(30°\); абсолютного спирта в сырце 8,00 л")),
         ("a refused volume speaks its reason", select_and_type("0"),
-         heard_note(r"^Объём должен быть больше нуля")),
+         heard_note(r"^В поле «объём сырца» нужно число больше 0")),
     ],
     "Сахарная брага": [
         ("the box value is read whole", keys("Tab"), heard_value("5")),
