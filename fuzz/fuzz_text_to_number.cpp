@@ -2,7 +2,8 @@
 // against an independent reading with std::regex and strtod in the C locale;
 // NumFromText's shortcut for short numbers against its general reading; and the
 // routines that answer with a figure, a reason or nothing (mixing, cuts, sugar
-// wash, fermentation, heating and boiling) with the text in each of their boxes.
+// wash, fermentation, heating and boiling) with the text in each of their boxes;
+// and the equilibrium's routines with the text's number.
 
 #include <cerrno>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "alcoholometry/equilibrium.h"
 #include "calculators/cuts.h"
 #include "calculators/fermentation.h"
 #include "calculators/heating.h"
@@ -233,8 +235,7 @@ const Routine kRoutines[] = {
          return Answers{
              calculators::BoilingAnswer({.potCelsius = b[0], .pressureMmHg = b[1]}, sep)};
      },
-     {kEveryBox},
-     false},
+     {kEveryBox}},
 };
 
 Texts WithSeparator(Texts texts, const std::string& sep) {
@@ -326,6 +327,52 @@ void CheckRoutines(const std::string& text, const std::string& sep) {
     }
 }
 
+// The equilibrium with the text's number as a temperature, a pressure and a
+// mole fraction, alone and beside ordinary values: a refusal, or a boiling
+// liquid and vapour between water and the azeotrope at that pressure, with
+// mole fractions between 0 and 1; never a NaN, and always an end (the
+// searches are bounded, so a hang is a fault the fuzzer reports as a timeout).
+void CheckEquilibrium(const std::string& text) {
+    double value = 0;
+    try {
+        value = numeric::NumFromText(text, ".");
+    } catch (const CalcError&) {
+        return;
+    }
+    const auto fraction = [&text](double x) {
+        if (!(x >= 0 && x <= 1)) {
+            Fail("the equilibrium gives a mole fraction outside 0 to 1", text);
+        }
+    };
+    // The ranges at the ordinary pressures once; at the text's own only when
+    // the model takes it (the search is the costly part).
+    static const alcoholometry::BoilingRange kRanges[] = {alcoholometry::BoilingRangeAt(600),
+                                                          alcoholometry::BoilingRangeAt(760),
+                                                          alcoholometry::BoilingRangeAt(800)};
+    const double pressures[] = {600, 760, 800, value};
+    for (std::size_t p = 0; p < std::size(pressures); ++p) {
+        const double mmHg = pressures[p];
+        const alcoholometry::BoilingRange range =
+            p < std::size(kRanges) ? kRanges[p] : alcoholometry::BoilingRangeAt(mmHg);
+        if (range.ok() && !(range.azeotropeCelsius < range.waterCelsius)) {
+            Fail("the azeotrope boils above water", text);
+        }
+        for (const alcoholometry::Equilibrium& e :
+             {alcoholometry::BoilingAt(value, mmHg), alcoholometry::BoilingAt(90, mmHg),
+              alcoholometry::BubblePoint(value, mmHg), alcoholometry::BubblePoint(0.1, mmHg)}) {
+            if (!e.ok()) {
+                continue;
+            }
+            fraction(e.liquidMoleFraction);
+            fraction(e.vapourMoleFraction);
+            if (!range.ok() || !(e.celsius >= range.azeotropeCelsius - 1e-6 &&
+                                 e.celsius <= range.waterCelsius + 1e-6)) {
+                Fail("the equilibrium boils outside its range", text);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -338,5 +385,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLenient(text);
     CheckRoutines(text, ",");
     CheckRoutines(text, ".");
+    CheckEquilibrium(text);
     return 0;
 }
