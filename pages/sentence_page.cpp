@@ -10,13 +10,16 @@ using page_style::kSentenceFont;
 const QColor kWhite(255, 255, 255);
 const QColor kAnswerRed(128, 0, 0);
 
-constexpr double kVolumeWidth = 1200;
-constexpr double kStrengthWidth = 720;
-constexpr int kVolumeLength = 12;
+// Each box shows the longest text it takes whole, a separator and digits in
+// the sentence's font: ten characters (99999999,9 ml, 100000,125 l), or six
+// (1,0805).
+constexpr double kVolumeWidth = 1395;
+constexpr double kStrengthWidth = 870;
+constexpr int kVolumeLength = 10;
 constexpr int kStrengthLength = 6;
 // Each run a little wider than its box in the sentence's font.
-constexpr int kVolumeBlanks = 19;
-constexpr int kStrengthBlanks = 12;
+constexpr int kVolumeBlanks = 21;
+constexpr int kStrengthBlanks = 14;
 
 constexpr double kSentenceLeft = 360;
 constexpr double kSentenceWidth = 12000;
