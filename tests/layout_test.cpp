@@ -365,6 +365,14 @@ class LayoutTest : public QObject {
                                     .arg(number.right)));
         }
         QVERIFY(from >= 0);
+        // The sentence stands on one line, as its boxes were placed on it.
+        const double sentenceWidth =
+            QFontMetricsF(sentence->font()).horizontalAdvance(sentence->text());
+        QVERIFY2(sentenceWidth <= sentence->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 needs %2 px, has %3 px")
+                                .arg(label)
+                                .arg(sentenceWidth)
+                                .arg(sentence->contentsRect().width())));
         // Every other character stays visible.
         const Span free = Gap(sentence, from, length);
         QVERIFY2(place.left() >= free.left - kEdgeTolerance &&
