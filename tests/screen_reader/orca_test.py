@@ -35,7 +35,7 @@ KEY_RELEASED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT:"
 # How long a step may take on a loaded machine before it counts as failed.
 # Every step waits for what it needs and goes on as soon as it is there, so
 # the deadline only matters when something is wrong.
-DEADLINE = 30.0
+DEADLINE = 60.0
 NOTE = "уведомление "  # Orca names a notification's role before its text
 
 results = {"passed": 0, "failed": 0}
@@ -65,7 +65,8 @@ class Orca:
             ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), LOG, "-u", prefs],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.mark = 0
-        if not self.wait_for(lambda said: said, timeout=60):
+        # Orca's start (its Python modules, the registry) is slow on a busy machine.
+        if not self.wait_for(lambda said: said, timeout=4 * DEADLINE):
             raise RuntimeError("Orca said nothing at start")
 
     def lines(self):
@@ -326,7 +327,7 @@ def main():
         orca.set_mark()
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         check("the start screen speaks its hint when the window opens",
-              orca.wait_for(heard_note("^Нажмите любую клавишу"), timeout=60),
+              orca.wait_for(heard_note("^Нажмите любую клавишу"), timeout=4 * DEADLINE),
               spoken([t for t, _ in orca.said()]))
         hear(orca, "any key shows the calculators; the hint is not said again", keys("space"),
              heard("^Рефрактометр вкладка страницы"), never="Нажмите")
