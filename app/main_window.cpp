@@ -13,6 +13,7 @@
 #include "form/picture.h"
 #include "form/platform.h"
 #include "form/style.h"
+#include "form/text_box.h"
 #include "form/twips.h"
 #include "pages/page_style.h"
 
@@ -107,6 +108,10 @@ MainWindow::MainWindow(UserSettings settings, std::span<const PageRow> roster)
         }
     }
     tabs_->setCurrentIndex(shownAtStart);
+    // The numeric keypad's decimal key types the separator the pages read.
+    for (form::TextBox* box : tabs_->findChildren<form::TextBox*>()) {
+        box->setKeypadDecimal(context_.decimalSeparator);
+    }
 }
 
 MainWindow::~MainWindow() = default;

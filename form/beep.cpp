@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "form/platform.h"
+#include "form/system_sound.h"
 
 #include <memory>
 #include <utility>

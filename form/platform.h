@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QFont>
 
 #include <string_view>
-
-#include "form/beep.h"
 
 // What differs between the desktops the program runs on, beside what Qt hides:
 // one source file per system (platform_unix.cpp, platform_windows.cpp).
@@ -39,11 +36,5 @@ void AddFontStandIns();
 // which widens the runs of blanks in the sentences until they wrap; DirectWrite
 // with vertical hinting only keeps the fractions.
 void FitToPixels(QFont& font);
-
-// Opens the system's own beep where the platform plugin has none: the desktop
-// sound theme's bell through libcanberra on Unix, MessageBeep on Windows. Runs
-// on the bell's own thread.
-[[nodiscard]] BackgroundBell::Player OpenSystemSound(const QByteArray& appName,
-                                                     const QByteArray& appId);
 
 }  // namespace form::platform

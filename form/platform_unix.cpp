@@ -1,12 +1,9 @@
 #include "form/platform.h"
 
-#include <QLibrary>
-
-#include <canberra.h>
+#include "form/canberra_bell.h"
+#include "form/system_sound.h"
 
 #include <cstdio>
-#include <memory>
-#include <string>
 
 namespace form::platform {
 
@@ -27,59 +24,9 @@ void AddFontStandIns() {}
 
 void FitToPixels(QFont&) {}
 
-namespace {
-
-// libcanberra, loaded at the first beep that needs it: a program that never
-// beeps under Wayland does not load it and the sound libraries it pulls in.
-struct Canberra {
-    decltype(&ca_context_create) create = nullptr;
-    decltype(&ca_context_destroy) destroy = nullptr;
-    decltype(&ca_context_change_props) changeProps = nullptr;
-    decltype(&ca_context_open) open = nullptr;
-    decltype(&ca_context_play) play = nullptr;
-};
-
-Canberra LoadCanberra() {
-    QLibrary library(QStringLiteral("canberra"), 0);  // never unloaded
-    Canberra c;
-    c.create = reinterpret_cast<decltype(c.create)>(library.resolve("ca_context_create"));
-    c.destroy = reinterpret_cast<decltype(c.destroy)>(library.resolve("ca_context_destroy"));
-    c.changeProps =
-        reinterpret_cast<decltype(c.changeProps)>(library.resolve("ca_context_change_props"));
-    c.open = reinterpret_cast<decltype(c.open)>(library.resolve("ca_context_open"));
-    c.play = reinterpret_cast<decltype(c.play)>(library.resolve("ca_context_play"));
-    if (!c.create || !c.destroy || !c.changeProps || !c.open || !c.play) {
-        return {};
-    }
-    return c;
-}
-
-}  // namespace
-
-// Opening may wait for the sound server. Without the library or a sound system
-// every call fails at once and nothing sounds.
-BackgroundBell::Player OpenSystemSound(const QByteArray& appName, const QByteArray& appId) {
-    const Canberra ca = LoadCanberra();
-    ca_context* context = nullptr;
-    if (!ca.create || ca.create(&context) != CA_SUCCESS) {
-        return [] {};
-    }
-    std::shared_ptr<ca_context> owned(context, ca.destroy);
-    ca.changeProps(context, CA_PROP_APPLICATION_NAME, appName.constData(), CA_PROP_APPLICATION_ID,
-                   appId.constData(), nullptr);
-    // An open that fails (no server, no sound card) is tried again at the next beep.
-    auto opened = std::make_shared<bool>(ca.open(context) == CA_SUCCESS);
-    return [ca, owned, opened] {
-        if (!*opened) {
-            *opened = ca.open(owned.get()) == CA_SUCCESS;
-            if (!*opened) {
-                return;
-            }
-        }
-        // Asynchronous: returns while the sound plays.
-        ca.play(owned.get(), 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Beep",
-                nullptr);
-    };
+// Opening may wait for the sound server (it runs on the bell's own thread).
+SoundPlayer OpenSystemSound(const QByteArray& appName, const QByteArray& appId) {
+    return OpenCanberraBell(LoadCanberra(), appName, appId);
 }
 
 }  // namespace form::platform

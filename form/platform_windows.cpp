@@ -1,5 +1,7 @@
 #include "form/platform.h"
 
+#include "form/system_sound.h"
+
 #include <QFont>
 
 #include <windows.h>
@@ -92,7 +94,7 @@ void FitToPixels(QFont& font) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
 }
 
-BackgroundBell::Player OpenSystemSound(const QByteArray&, const QByteArray&) {
+SoundPlayer OpenSystemSound(const QByteArray&, const QByteArray&) {
     // The sound the user chose for "Default Beep" in the sound settings.
     return [] { MessageBeep(MB_OK); };
 }

@@ -1,5 +1,7 @@
 #include "form/text_box.h"
 
+#include <QKeyEvent>
+
 namespace form {
 
 TextBox::TextBox(QWidget* parent, const QString& name, const Twips& place, const FontStyle& font,
@@ -26,6 +28,18 @@ void TextBox::write(const QString& text) {
     } else {
         setText(kept);
     }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const bool decimalKey = (event->modifiers() & Qt::KeypadModifier) &&
+                            (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (decimalKey && keypadDecimal_ && !isReadOnly()) {
+        // As typed: replaces a selection, keeps MaxLength and the undo history.
+        insert(keypadDecimal_());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::moveLeftTo(double leftTwips) {

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include <functional>
+#include <utility>
+
 #include "form/style.h"
 #include "form/twips.h"
 
@@ -29,6 +32,13 @@ class TextBox : public QLineEdit {
     [[nodiscard]] const Twips& place() const { return place_; }
     void moveLeftTo(double leftTwips);
 
+    // The decimal key of the numeric keypad types `separator()` (read at each
+    // press), whatever the keyboard layout puts on it; without one it types
+    // what the layout says.
+    void setKeypadDecimal(std::function<QString()> separator) {
+        keypadDecimal_ = std::move(separator);
+    }
+
     // Where the box stands in its sentence, for a screen reader reading the sentence.
     void setSentenceSpan(const SentenceSpan& span) { span_ = span; }
     [[nodiscard]] const SentenceSpan& sentenceSpan() const { return span_; }
@@ -36,9 +46,13 @@ class TextBox : public QLineEdit {
   signals:
     void changed();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     Twips place_;
     SentenceSpan span_;
+    std::function<QString()> keypadDecimal_;
 };
 
 }  // namespace form

@@ -23,7 +23,7 @@ FermentationPage::FermentationPage(QWidget* page, const PageContext& context)
     txtGravityBefore_ = box("txtGravityBefore", hydrometer, kHydrometerTop, 0, BoxKind::Strength);
     txtGravityAfter_ = box("txtGravityAfter", hydrometer, kHydrometerTop, 1, BoxKind::Strength);
     lblRefracto_ = answer("lblRefracto", kRefractoTop, kTwoLines);
-    lblHydro_ = answer("lblHydro", kHydroTop);
+    lblHydro_ = answer("lblHydro", kHydroTop, kTwoLines);
     footNote("lblFermentNote",
              QStringLiteral("Спирт искажает показание рефрактометра после брожения, формула это "
                             "учитывает. Поправка на сусло: 1,04 для зернового, 1,00 для сахарной "

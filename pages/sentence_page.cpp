@@ -10,13 +10,17 @@ using page_style::kSentenceFont;
 const QColor kWhite(255, 255, 255);
 const QColor kAnswerRed(128, 0, 0);
 
-constexpr double kVolumeWidth = 1200;
-constexpr double kStrengthWidth = 720;
-constexpr int kVolumeLength = 12;
+// Each box shows the longest text it takes whole, digits and a separator in
+// the sentence's font: nine characters (100000000 ml, 99999,999 l), or six
+// (1,0805).
+constexpr double kVolumeWidth = 1260;
+constexpr double kStrengthWidth = 840;
+constexpr int kVolumeLength = 9;
 constexpr int kStrengthLength = 6;
-// Each run a little wider than its box in the sentence's font.
+// Each run a little wider than its box in the sentence's font, and the longest
+// sentence still on one line.
 constexpr int kVolumeBlanks = 19;
-constexpr int kStrengthBlanks = 12;
+constexpr int kStrengthBlanks = 13;
 
 constexpr double kSentenceLeft = 360;
 constexpr double kSentenceWidth = 12000;

@@ -17,8 +17,8 @@ class SentencePage : public PageBinding {
     Q_OBJECT
   protected:
     // What a box holds sets its width, its length and the blanks it stands
-    // on: a volume shows eight digits (10 000 litres in millilitres), a
-    // strength, a share or a reading decimals such as 96,6, 38,55 or 1,080.
+    // on: a volume shows nine digits (100 000 litres in millilitres), a
+    // strength, a share or a reading decimals such as 96,6, 38,55 or 1,0805.
     enum class BoxKind { Volume, Strength };
 
     static inline const QColor kGivenBlue{0, 0, 192};

@@ -1,8 +1,8 @@
 // A seeded random stream of user events over the whole window: keystrokes,
 // pastes, selections, presses on the calculate pictures, scroll-bar moves,
 // pointer moves and page switches. Every time a page's routine runs, the page
-// must show what that routine gives for the texts now in its boxes; between
-// runs nothing may change; the beeps must all be accounted for.
+// must show what its calculator gives for the texts now in its boxes, on every
+// page; between runs nothing may change; the beeps must all be accounted for.
 // `monkey_test --seed N --events M` tries other streams.
 
 #include <QClipboard>
@@ -16,10 +16,15 @@
 #include <vector>
 
 #include "calculators/bottling.h"
+#include "calculators/cuts.h"
 #include "calculators/dilution.h"
+#include "calculators/fermentation.h"
+#include "calculators/heating.h"
 #include "calculators/mash_yield.h"
+#include "calculators/mixing.h"
 #include "calculators/power_regulator.h"
 #include "calculators/refractometer.h"
+#include "calculators/sugar_wash.h"
 #include "calculators/sweetening.h"
 #include "calculators/temperature_correction.h"
 #include "form/picture.h"
@@ -69,8 +74,21 @@ struct View {
     QString juice;
     QString volt;
     int scrollMax = 0;
+    // The sentence pages' answers by label: its text, or kHidden.
+    QMap<QString, QString> sentenceAnswers;
 
     bool operator==(const View&) const = default;
+};
+
+const QString kHidden = QStringLiteral("(hidden)");
+
+// A block of a sentence page: the boxes its routine reads, the labels it
+// answers in, and what its calculator says for the texts in those boxes.
+struct AnswerBlock {
+    QString page;
+    QStringList boxes;
+    QStringList labels;
+    std::function<std::vector<calculators::Answer<>>()> answers;  // one per label
 };
 
 }  // namespace
@@ -86,6 +104,7 @@ class MonkeyTest : public QObject {
     QStringList failures_;
     std::vector<int> expectedRuns_;  // per page: the runs the events so far should make
     std::vector<int> actualRuns_;    // per page: the runs the page reported
+    std::vector<AnswerBlock> blocks_;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(rng_); }
     QString T(const char* box) const { return f_->text(box); }
@@ -108,7 +127,119 @@ class MonkeyTest : public QObject {
         v.juice = f_->caption("lblSaharJuice");
         v.volt = T("txtVolt");
         v.scrollMax = f_->find<QScrollBar>("scrPowerNeed")->maximum();
+        for (const AnswerBlock& block : blocks_) {
+            for (const QString& label : block.labels) {
+                const QByteArray name = label.toLatin1();
+                v.sentenceAnswers[label] = f_->find(name.constData())->isHidden()
+                                               ? kHidden
+                                               : f_->caption(name.constData());
+            }
+        }
         return v;
+    }
+
+    // The five sentence pages' blocks, each asking its calculator.
+    std::vector<AnswerBlock> SentenceBlocks() {
+        using namespace calculators;
+        auto t = [this](const char* box) { return U(T(box)); };
+        return {
+            {"mixing",
+             {"txtMixVol1", "txtMixDegr1", "txtMixVol2", "txtMixDegr2"},
+             {"lblMix"},
+             [this, t] {
+                 return std::vector{BlendAnswer({.firstMl = t("txtMixVol1"),
+                                                 .firstStrength = t("txtMixDegr1"),
+                                                 .secondMl = t("txtMixVol2"),
+                                                 .secondStrength = t("txtMixDegr2")},
+                                                Sep())};
+             }},
+            {"mixing",
+             {"txtUpVol", "txtUpDegr", "txtUpSpirit", "txtUpTarget"},
+             {"lblUp"},
+             [this, t] {
+                 return std::vector{StrengtheningAnswer({.mixtureMl = t("txtUpVol"),
+                                                         .mixtureStrength = t("txtUpDegr"),
+                                                         .spiritStrength = t("txtUpSpirit"),
+                                                         .targetStrength = t("txtUpTarget")},
+                                                        Sep())};
+             }},
+            {"mixing",
+             {"txtMakeVol", "txtMakeDegr", "txtMakeSpirit"},
+             {"lblMake"},
+             [this, t] {
+                 return std::vector{MakingAnswer({.drinkMl = t("txtMakeVol"),
+                                                  .targetStrength = t("txtMakeDegr"),
+                                                  .spiritStrength = t("txtMakeSpirit")},
+                                                 Sep())};
+             }},
+            {"cuts",
+             {"txtCutVol", "txtCutDegr", "txtHeadsShare", "txtHeadsDegr", "txtTailsShare",
+              "txtTailsDegr", "txtHeartsDegr", "txtDrinkDegr"},
+             {"lblCuts", "lblCutsDrink"},
+             [this, t] {
+                 const CutsAnswers a = CutsAnswer({.rawLitres = t("txtCutVol"),
+                                                   .rawStrength = t("txtCutDegr"),
+                                                   .headsShare = t("txtHeadsShare"),
+                                                   .headsStrength = t("txtHeadsDegr"),
+                                                   .tailsShare = t("txtTailsShare"),
+                                                   .tailsStrength = t("txtTailsDegr"),
+                                                   .heartsStrength = t("txtHeartsDegr"),
+                                                   .drinkStrength = t("txtDrinkDegr")},
+                                                  Sep());
+                 return std::vector{a.cuts, a.drink};
+             }},
+            {"sugar-wash",
+             {"txtSugar", "txtWater", "txtFermentEff", "txtRecovery", "txtRawDegr"},
+             {"lblWash", "lblYeast", "lblRaw", "lblWashWarning"},
+             [this, t] {
+                 const SugarWashAnswers a =
+                     SugarWashAnswer({.sugarKg = t("txtSugar"),
+                                      .waterLitres = t("txtWater"),
+                                      .fermentationEfficiency = t("txtFermentEff"),
+                                      .recovery = t("txtRecovery"),
+                                      .rawStrength = t("txtRawDegr")},
+                                     Sep());
+                 return std::vector{a.wash, a.yeast, a.raw, a.warning};
+             }},
+            {"fermentation",
+             {"txtBrixBefore", "txtBrixAfter", "txtWortFactor"},
+             {"lblRefracto"},
+             [this, t] {
+                 return std::vector{RefractometerStrengthAnswer({.brixBefore = t("txtBrixBefore"),
+                                                                 .brixAfter = t("txtBrixAfter"),
+                                                                 .wortFactor = t("txtWortFactor")},
+                                                                Sep())};
+             }},
+            {"fermentation",
+             {"txtGravityBefore", "txtGravityAfter"},
+             {"lblHydro"},
+             [this, t] {
+                 return std::vector{HydrometerStrengthAnswer(
+                     {.gravityBefore = t("txtGravityBefore"), .gravityAfter = t("txtGravityAfter")},
+                     Sep())};
+             }},
+            {"heating",
+             {"txtHeatVol", "txtHeatFrom", "txtHeatTo", "txtHeatPower", "txtHeatEff",
+              "txtHeatMinutes"},
+             {"lblHeatTime", "lblHeatPower"},
+             [this, t] {
+                 const HeatingAnswers a = HeatingAnswer({.washLitres = t("txtHeatVol"),
+                                                         .fromCelsius = t("txtHeatFrom"),
+                                                         .toCelsius = t("txtHeatTo"),
+                                                         .heaterWatts = t("txtHeatPower"),
+                                                         .efficiency = t("txtHeatEff"),
+                                                         .minutes = t("txtHeatMinutes")},
+                                                        Sep());
+                 return std::vector{a.time, a.power};
+             }},
+            {"heating",
+             {"txtPotTemp", "txtPressure"},
+             {"lblBoil"},
+             [this, t] {
+                 return std::vector{BoilingAnswer(
+                     {.potCelsius = t("txtPotTemp"), .pressureMmHg = t("txtPressure")}, Sep())};
+             }},
+        };
     }
 
     void Expect(bool ok, const QString& what) {
@@ -240,8 +371,45 @@ class MonkeyTest : public QObject {
         seen_.volt = now.volt;  // a lowered range may have moved the wanted power
     }
 
+    // After a run from `control` on a sentence page: each block that reads the
+    // box, or every block of the page after its calculate picture, shows what
+    // its calculator says, label by label.
+    void AfterSentenceRun(const QString& key, const QString& control) {
+        const bool everyBlock = control == QLatin1String(ButtonOf(PageIndex(qPrintable(key))));
+        for (const AnswerBlock& block : blocks_) {
+            if (block.page != key || !(everyBlock || block.boxes.contains(control))) {
+                continue;
+            }
+            const std::vector<calculators::Answer<>> answers = block.answers();
+            for (std::size_t i = 0; i < answers.size(); ++i) {
+                const QString& label = block.labels[qsizetype(i)];
+                const QString shown = Look().sentenceAnswers.value(label);
+                const calculators::Answer<>& answer = answers[i];
+                switch (answer.change) {
+                    case calculators::AnswerChange::Show:
+                        Expect(shown == QString::fromStdString(answer.text),
+                               QStringLiteral("%1 shows «%2», its calculator «%3»")
+                                   .arg(label, shown, QString::fromStdString(answer.text)));
+                        break;
+                    case calculators::AnswerChange::Hide:
+                        Expect(shown == kHidden, QStringLiteral("%1 shows «%2», its calculator "
+                                                                "hides it")
+                                                     .arg(label, shown));
+                        break;
+                    case calculators::AnswerChange::Keep:
+                        Expect(shown == seen_.sentenceAnswers.value(label),
+                               QStringLiteral("%1 changed on a kept answer").arg(label));
+                        break;
+                }
+                beepsSeen_ += answer.beep ? 1 : 0;
+                seen_.sentenceAnswers[label] = shown;
+            }
+        }
+        Expect(f_->beeps == beepsSeen_, key + QStringLiteral(" beeped wrongly"));
+    }
+
     // The page's own check after a run of its routine from `control`, by the
-    // page's key in the roster; a page without one is checked by its counts.
+    // page's key in the roster.
     std::function<void()> CheckFor(const QString& key, const QString& control) {
         if (key == u"dilution") {
             return [this] { AfterDilution(); };
@@ -264,7 +432,7 @@ class MonkeyTest : public QObject {
             }
             return [this] { AfterWantedPower(); };
         }
-        return [] {};
+        return [this, key, control] { AfterSentenceRun(key, control); };
     }
 
     // Runs `check` and counts one more run expected of `page`'s routine.
@@ -341,6 +509,8 @@ class MonkeyTest : public QObject {
                 what << "sweetening";
             if (now.volt != seen_.volt || now.scrollMax != seen_.scrollMax)
                 what << "regulator";
+            if (now.sentenceAnswers != seen_.sentenceAnswers)
+                what << "sentence pages";
             Expect(false, "changed without its routine running: " + what.join(','));
         }
         const auto filled = std::count_if(now.bottles.begin(), now.bottles.end(),
@@ -359,7 +529,9 @@ class MonkeyTest : public QObject {
         auto* bar = f_->find<QScrollBar>("scrPowerNeed");
         Expect(bar->maximum() >= 1 && bar->value() >= 0 && bar->value() <= bar->maximum(),
                "scroll bar out of its range");
-        for (const QString& shown : {now.process, now.yield, now.correction, now.juice}) {
+        QStringList answers{now.process, now.yield, now.correction, now.juice};
+        answers << now.sentenceAnswers.values();
+        for (const QString& shown : answers) {
             Expect(!shown.contains("inf", Qt::CaseInsensitive) &&
                        !shown.contains("nan", Qt::CaseInsensitive),
                    "an answer shows inf or nan");
@@ -458,6 +630,7 @@ class MonkeyTest : public QObject {
     void Start(WindowFixture& fixture) {
         f_ = &fixture;
         failures_.clear();
+        blocks_ = SentenceBlocks();
         fixture.openPage("dilution");
         for (const PageUnderTest& page : PagesUnderTest()) {
             if (const char* name = page.calculate) {

@@ -7,11 +7,57 @@
 
 #include "form/beep.h"
 
+#ifndef Q_OS_WIN
+#include "form/canberra_bell.h"
+
+#include <cstdarg>
+#include <map>
+#include <string>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 using namespace Qt::StringLiterals;
+
+#ifndef Q_OS_WIN
+namespace {
+
+// A sound server that records what each play asks for: the properties of the
+// last play, and the number of plays.
+std::map<std::string, std::string> gLastPlay;
+int gPlays = 0;
+
+int FakeCreate(ca_context** context) {
+    static char server;
+    *context = reinterpret_cast<ca_context*>(&server);
+    return CA_SUCCESS;
+}
+int FakeDestroy(ca_context*) {
+    return CA_SUCCESS;
+}
+int FakeChangeProps(ca_context*, ...) {
+    return CA_SUCCESS;
+}
+int FakeOpen(ca_context*) {
+    return CA_SUCCESS;
+}
+int FakePlay(ca_context*, uint32_t id, ...) {
+    ++gPlays;
+    gLastPlay.clear();
+    va_list properties;
+    va_start(properties, id);
+    while (const char* name = va_arg(properties, const char*)) {
+        const char* value = va_arg(properties, const char*);
+        gLastPlay[name] = value ? value : "";
+    }
+    va_end(properties);
+    return CA_SUCCESS;
+}
+
+}  // namespace
+#endif
 
 class SystemBeepTest : public QObject {
     Q_OBJECT
@@ -70,6 +116,26 @@ class SystemBeepTest : public QObject {
         }
         QVERIFY(!opened);
     }
+
+#ifndef Q_OS_WIN
+    // Where the platform has no beep (Wayland), each beep plays the sound
+    // theme's bell: the event every theme has, not another of its sounds.
+    void soundThemeBeepPlaysTheThemesBell() {
+        form::platform::Canberra fake;
+        fake.create = &FakeCreate;
+        fake.destroy = &FakeDestroy;
+        fake.changeProps = &FakeChangeProps;
+        fake.open = &FakeOpen;
+        fake.play = &FakePlay;
+        gPlays = 0;
+        const form::platform::SoundPlayer play =
+            form::platform::OpenCanberraBell(fake, "distcalc", "distcalc");
+        play();
+        play();
+        QCOMPARE(gPlays, 2);
+        QCOMPARE(gLastPlay[CA_PROP_EVENT_ID], std::string("bell"));
+    }
+#endif
 
     // The real sound theme, wherever this runs (no sound server, no card, or a
     // real one): the beeps return at once and the bell closes promptly.

@@ -6,7 +6,7 @@ start_display_and_bus() {
     Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" \
         2> "$work/xvfb.log" &
     XVFB_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         [ -s "$work/display" ] && break
         sleep 0.1
     done

@@ -52,6 +52,12 @@ export LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8
 source "$(dirname "$0")/display.sh"
 start_display_and_bus "$work"
 openbox > "$work/openbox.log" 2>&1 &
+# The window manager must be up before the program maps its window, or the
+# window is never activated: wait until it announces itself on the root window.
+for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && break
+    sleep 0.1
+done
 
 # Accessibility on, as a desktop switches it on before anything starts.
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2> /dev/null || true

@@ -30,6 +30,12 @@ TITLE = "Калькулятор ректификатора-дистиллято�
 # "SPEECH OUTPUT: 'text'{voice}"; the echo of a key has a blank before the voice,
 # flat review puts the voice in brackets.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)\[?\{")
+# Orca has handled a key's release (a modifier's too): the key has reached it.
+KEY_RELEASED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT:"
+# How long a step may take on a loaded machine before it counts as failed.
+# Every step waits for what it needs and goes on as soon as it is there, so
+# the deadline only matters when something is wrong.
+DEADLINE = 60.0
 NOTE = "уведомление "  # Orca names a notification's role before its text
 
 results = {"passed": 0, "failed": 0}
@@ -45,22 +51,33 @@ def check(name, ok, detail=""):
 
 
 class Orca:
-    """Orca and the log of what it says."""
+    """Orca and the log of what it says, read as it grows."""
 
     def __init__(self):
         prefs = os.path.join(WORK, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         open(LOG, "w").close()
+        self.log = open(LOG, encoding="utf-8", errors="replace")
+        self.read = []      # the whole lines read so far
+        self.partial = ""   # a last line still being written
+        self.keys = 0       # key releases Orca has handled so far
         self.process = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(HERE, "run_orca.py"), LOG, "-u", prefs],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.mark = 0
-        if not self.wait_for(lambda said: said, timeout=30):
+        # Orca's start (its Python modules, the registry) is slow on a busy machine.
+        if not self.wait_for(lambda said: said, timeout=4 * DEADLINE):
             raise RuntimeError("Orca said nothing at start")
 
     def lines(self):
-        with open(LOG, encoding="utf-8", errors="replace") as log:
-            return log.read().splitlines()
+        chunk = self.log.read()
+        if chunk:
+            chunk = self.partial + chunk
+            complete = chunk.split("\n")
+            self.partial = complete.pop()
+            self.read.extend(complete)
+            self.keys += sum(line.startswith(KEY_RELEASED) for line in complete)
+        return self.read
 
     def said(self):
         """What Orca has said since the last mark: (text, is_echo) pairs."""
@@ -74,35 +91,60 @@ class Orca:
     def set_mark(self):
         self.mark = len(self.lines())
 
-    def wait_for(self, condition, timeout=6.0, settle=0.0):
+    def keys_handled(self):
+        self.lines()
+        return self.keys
+
+    def wait_for(self, condition, timeout=DEADLINE):
         """Polls what was said since the mark until condition(texts) holds."""
         end = time.monotonic() + timeout
         while True:
             texts = [t for t, _ in self.said()]
             if condition(texts):
-                if settle:
-                    time.sleep(settle)
                 return True
             if time.monotonic() > end:
                 return False
-            time.sleep(0.1)
+            time.sleep(0.05)
+
+    def wait_for_keys(self, count, since):
+        """Waits until Orca has handled `count` key releases after `since`."""
+        end = time.monotonic() + DEADLINE
+        while self.keys_handled() < since + count and time.monotonic() < end:
+            time.sleep(0.02)
 
     def close(self):
         self.process.kill()
         self.process.wait()
+        self.log.close()
         # ORCA_TEST_LOG=FILE keeps Orca's whole debug log for a look afterwards.
         if os.environ.get("ORCA_TEST_LOG"):
             shutil.copy(LOG, os.environ["ORCA_TEST_LOG"])
 
 
+ORCA = None  # the running Orca, for the steps to wait on
+
+
 def key(*keys):
+    """Presses each key (a chord such as ctrl+Tab is one key) and waits until
+    Orca has handled it, so the next key meets the state this one left."""
     for k in keys:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True, timeout=10)
-        time.sleep(0.25)
+        before = ORCA.keys_handled()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True, timeout=DEADLINE)
+        ORCA.wait_for_keys(len(k.split("+")), before)
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True, timeout=10)
+    """Types text key by key and waits until Orca has handled every key."""
+    before = ORCA.keys_handled()
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True, timeout=DEADLINE)
+    ORCA.wait_for_keys(len(text), before)
+
+
+def until(condition):
+    """Within a step: waits until Orca says what condition wants, then goes on
+    from there (what follows is checked on what Orca says after it)."""
+    ORCA.wait_for(condition)
+    ORCA.set_mark()
 
 
 def spoken(texts):
@@ -129,7 +171,7 @@ def heard_value(value):
     return lambda texts: bool(pattern.search(" ".join(texts)))
 
 
-def hear(orca, name, action, condition, timeout=6.0, never=None):
+def hear(orca, name, action, condition, timeout=DEADLINE, never=None):
     """Runs action, then checks that Orca says what condition wants within the
     timeout, and nothing matching never."""
     orca.set_mark()
@@ -188,7 +230,7 @@ SCENARIOS = {
     "Регулятор мощности РМ-2": [
         ("the rated power is read whole", keys("Tab"), heard_value("2950")),
         ("the wanted power box changes the reading, which is spoken",
-         lambda: (key("Tab", "Tab"), type_text("1500")), heard_note(r"^Показатель РМ-2, вольт: \d")),
+         lambda: (key("Tab"), type_text("1500")), heard_note(r"^Показатель РМ-2, вольт: \d")),
         ("the scroll bar's keys change the reading, which is spoken",
          keys("Tab", "Right"), heard_note(r"^Показатель РМ-2, вольт: \d")),
     ],
@@ -210,7 +252,13 @@ SCENARIOS = {
          and not heard(r"C2H5OH|Нажмите")(texts)),
         ("", keys("KP_Subtract", "End"), lambda texts: True),
         ("an empty box: «нет ответа»", keys("BackSpace", "BackSpace", "BackSpace", "BackSpace"), heard_note("^нет ответа")),
-        ("a one-character value is read whole", lambda: (type_text("5"), key("Tab", "shift+Tab")), heard_value("5")),
+        # The answer is announced once typing pauses: the step waits for it
+        # before leaving the box, and for the next box's value before coming
+        # back, so no announcement can fall where the box's value is read.
+        ("a one-character value is read whole",
+         lambda: (type_text("5"), until(heard_note(r"^Выход - ")), key("Tab"),
+                  until(heard_value("96")), key("shift+Tab")),
+         heard_value("5")),
     ],
     "Бутылирование": [
         ("the sentence reads with the values in its boxes", keys("Tab"),
@@ -219,7 +267,7 @@ SCENARIOS = {
         # on takes seconds to catch up.
         ("the second box is read whole", keys("Tab"), heard_value("40")),
         ("typing speaks the bottling lines in order", select_and_type("45"),
-         heard_note(r"^МЕРЗАВЧИК \(100 мл\): .*; ЧЕКУШКА \(250 мл\): "), 20),
+         heard_note(r"^МЕРЗАВЧИК \(100 мл\): .*; ЧЕКУШКА \(250 мл\): ")),
         ("Return speaks the lines again", keys("Return"), heard_note(r"^МЕРЗАВЧИК")),
     ],
     "Выход спирта из браги": [
@@ -228,7 +276,7 @@ SCENARIOS = {
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
     ],
     "Коррекция спиртуозности по Т°": [
-        ("the box value is read whole", keys("Tab"), heard_value("20")),
+        ("the box value is read whole", keys("Tab"), heard_value("97")),
         ("typing speaks the corrected strength", select_and_type("25"), heard_note(r"\d")),
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
     ],
@@ -272,13 +320,14 @@ SCENARIOS = {
 
 
 def main():
-    orca = Orca()
+    global ORCA
+    orca = ORCA = Orca()
     program = None
     try:
         orca.set_mark()
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         check("the start screen speaks its hint when the window opens",
-              orca.wait_for(heard_note("^Нажмите любую клавишу"), timeout=20),
+              orca.wait_for(heard_note("^Нажмите любую клавишу"), timeout=4 * DEADLINE),
               spoken([t for t, _ in orca.said()]))
         hear(orca, "any key shows the calculators; the hint is not said again", keys("space"),
              heard("^Рефрактометр вкладка страницы"), never="Нажмите")
@@ -295,7 +344,7 @@ def main():
              keys("KP_Up", "KP_Home", "KP_Home", "KP_Home", "KP_Home"),
              heard(r"^Брикс, сахар в граммах на литр, спирт в градусах"),
              never=r"C2H5OH|разделитель|BRIX|Sugar|Alcohol|Нажмите")
-        hear(orca, "", keys("KP_Subtract"), lambda texts: True, timeout=1)
+        hear(orca, "", keys("KP_Subtract"), lambda texts: True)
         first = CAPTIONS.index("Рефрактометр")
         for step in range(1, len(CAPTIONS)):
             caption = CAPTIONS[(first + step) % len(CAPTIONS)]
@@ -305,7 +354,7 @@ def main():
             for name, action, condition, *timeout in steps:
                 hear(orca, name and f"{caption}: {name}", action, condition,
                      never=SAMPLES if caption in SAMPLE_PAGES else None,
-                     timeout=timeout[0] if timeout else 6.0)
+                     timeout=timeout[0] if timeout else DEADLINE)
     finally:
         if program is not None:
             program.kill()

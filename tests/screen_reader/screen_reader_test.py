@@ -39,7 +39,13 @@ def check(name, ok, detail=""):
         print(f"FAIL!  {name}: {detail}")
 
 
-def wait_for(condition, timeout=5.0):
+# How long a step may take on a loaded machine before it counts as failed.
+# Every step polls for what it needs and goes on as soon as it is there, so
+# the deadline only matters when something is wrong.
+DEADLINE = 30.0
+
+
+def wait_for(condition, timeout=DEADLINE):
     """Polls until condition() is truthy; returns its last value."""
     end = time.monotonic() + timeout
     value = condition()
@@ -77,7 +83,7 @@ def find_all(root, role=None, name=None, only_showing=False):
 
 
 def find(root, role=None, name=None, only_showing=False):
-    found = wait_for(lambda: find_all(root, role, name, only_showing), timeout=3)
+    found = wait_for(lambda: find_all(root, role, name, only_showing))
     if not found:
         raise LookupError(f"no {role} named {name!r}")
     return found[0]
@@ -105,12 +111,12 @@ class Program:
     def __init__(self):
         self.process = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        self.app = wait_for(self._app, timeout=10)
+        self.app = wait_for(self._app, timeout=2 * DEADLINE)
         if not self.app:
             raise RuntimeError("the program did not reach the accessibility bus")
         self.window = wait_for(
             lambda: subprocess.run(["xdotool", "search", "--name", TITLE],
-                                   capture_output=True, text=True).stdout.split(), timeout=10)[0]
+                                   capture_output=True, text=True).stdout.split())[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
 
     def _app(self):
@@ -119,14 +125,14 @@ class Program:
                 return app
         return None
 
+    # The keys go through the X server into the program's queue in order, so a
+    # key needs no pause before the next; each check waits for its effect.
     def key(self, *keys):
         for k in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
-            time.sleep(0.08)
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
-        time.sleep(0.1)
 
     def focus_name(self):
         return describe(focused(self.app))
@@ -135,7 +141,7 @@ class Program:
         """The focus once it has settled on `expected`, or whatever it is when
         it has not within the time: the bus reports a move a little later than
         the key, the more so on a busy machine."""
-        wait_for(lambda: self.focus_name() == expected, timeout=3)
+        wait_for(lambda: self.focus_name() == expected)
         return self.focus_name()
 
     def reveal(self):
@@ -143,11 +149,15 @@ class Program:
         return wait_for(lambda: find_all(self.app, "page tab list", only_showing=True))
 
     def go_to_page(self, index):
-        """Back to the shown page's tab with Shift+Tab, then the arrow keys."""
+        """Back to the shown page's tab with Shift+Tab, then the arrow keys.
+        Each Shift+Tab waits until the focus has moved, so none is pressed
+        twice for one move."""
         for _ in range(12):
-            if wait_for(lambda: self.focus_name().startswith("page tab"), timeout=0.6):
+            before = self.focus_name()
+            if before.startswith("page tab"):
                 break
             self.key("shift+Tab")
+            wait_for(lambda: self.focus_name() != before)
         current = self.selected_index()
         for _ in range(abs(index - current)):
             self.key("Right" if index > current else "Left")
@@ -366,8 +376,9 @@ def press_action():
         boxes[0].queryEditableText().setTextContents("")
         check("page 5: an emptied box hides the answer",
               wait_for(lambda: not answer_on(program, 5, "Добавить 500 мл сиропа с 200 гр. сахара.")))
+        # The action is a call the program answers once the routine has run:
+        # what it shows now is what the press left.
         button.queryAction().doAction(0)
-        time.sleep(0.3)
         check("page 5: Press with an empty box shows no answer",
               not any(text_of(l).startswith("Добавить")
                       for l in find_all(program.panel(5), "label", only_showing=True)))
@@ -375,7 +386,7 @@ def press_action():
         program.close()
 
 
-def pumped(condition, timeout=3.0):
+def pumped(condition, timeout=DEADLINE):
     """Like wait_for, dispatching the bus's events to their listeners meanwhile."""
     def pump_and_check():
         while GLib.MainContext.default().iteration(False):
