@@ -48,7 +48,7 @@ PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context
     scrPowerNeed_->setAccessibleName(QStringLiteral("Требуемая мощность, ватт"));
     txtVolt_->setAccessibleName(QStringLiteral("Показатель РМ-2 (вольт)"));
     declareAnswer({txtVolt_}, {QStringLiteral("Показатель РМ-2, вольт:")});
-    tabOrder({txtPower_, txtPowerNeed_, scrPowerNeed_, txtVolt_});
+    tabOrder({txtPower_, txtVolt_, txtPowerNeed_, scrPowerNeed_});
 
     // Only a write: the box's change runs the reading.
     connect(scrPowerNeed_, &form::ScrollBar::changed, this, &PowerRegulatorPage::writeWantedPower);

@@ -41,7 +41,7 @@ TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageCo
     txtTemp_->setAccessibleName(QStringLiteral("Температура - … °С"));
     cmdGoooo->setAccessibleName(QStringLiteral("Рассчитать"));
     declareAnswer({lblCorrection_});
-    tabOrder({txtGrad_, txtTemp_});
+    tabOrder({txtTemp_, txtGrad_});
 
     txtGrad_->setText(QStringLiteral("97"));
     txtTemp_->setText(QStringLiteral("20"));
