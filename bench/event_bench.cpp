@@ -205,6 +205,9 @@ int main(int argc, char* argv[]) {
         report(title, Measure(event, floorStep));
     };
     keystroke(1, "txtAfter", "4", "keystroke, bottling box");
+    // The pot's reading solves the equilibrium for the liquid at every key:
+    // «92,1» and «92,15» both boil, so each key runs the whole inverse.
+    keystroke(pageHolding("txtPotTemp"), "txtPotTemp", "92,1", "keystroke, pot temperature");
 
     // The pointer moving over the refractometer's scale. The floor shows the
     // three tiles with their labels and the slider, and at each step writes the

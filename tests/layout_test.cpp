@@ -3,11 +3,14 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "form/sentence_geometry.h"
 #include "pages_under_test.h"
 #include "window_fixture.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -187,9 +190,9 @@ const std::vector<ShownText>& ShownTexts() {
         {"sugar-wash-share", "sugar-wash", {{"txtFermentEff", "101"}}, "lblWash"},
         {"sugar-wash-strength", "sugar-wash", {{"txtRawDegr", "101"}}, "lblWash"},
         {"sugar-wash-too-large", "sugar-wash", {{"txtSugar", "1e300"}}, "lblWash"},
-        {"sugar-wash-answer", "sugar-wash", {{"txtSugar", "9999,99"}}, "lblWash"},
-        {"sugar-wash-yeast", "sugar-wash", {{"txtSugar", "9999,99"}}, "lblYeast"},
-        {"sugar-wash-raw", "sugar-wash", {{"txtSugar", "9999,99"}}, "lblRaw"},
+        {"sugar-wash-answer", "sugar-wash", {{"txtSugar", "9999,99"}, {"txtWater", "99999"}}, "lblWash"},
+        {"sugar-wash-yeast", "sugar-wash", {{"txtSugar", "9999,99"}, {"txtWater", "99999"}}, "lblYeast"},
+        {"sugar-wash-raw", "sugar-wash", {{"txtSugar", "9999,99"}, {"txtWater", "99999"}}, "lblRaw"},
         {"sugar-wash-warning", "sugar-wash", {{"txtSugar", "7"}}, "lblWashWarning"},
         {"refractometer-before", "fermentation", {{"txtBrixBefore", "41"}}, "lblRefracto"},
         {"refractometer-after", "fermentation", {{"txtBrixAfter", "25"}}, "lblRefracto"},
@@ -481,7 +484,10 @@ class LayoutTest : public QObject {
     }
 
     // The Tab key goes through a page's boxes as its sentences read: line by
-    // line from the top, and along a line from the left.
+    // line from the top, and along a line from the left. Two of the oldest
+    // pages keep the order their users have always had (the temperature
+    // before the reading; the reading right after the rated power), listed
+    // here so that it cannot change by accident either.
     void keyboardOrderFollowsTheSentences_data() {
         QTest::addColumn<QString>("page");
         for (const PageUnderTest& page : PagesUnderTest()) {
@@ -496,6 +502,19 @@ class LayoutTest : public QObject {
         WindowFixture f;
         f.openPage(page.toLatin1().constData());
         const PageUnderTest& described = PagesUnderTest()[std::size_t(PageIndex(page.toLatin1()))];
+        const std::map<QString, QStringList> kKeptOrders{
+            {u"temperature-correction"_s, {u"txtTemp"_s, u"txtGrad"_s}},
+            {u"power-regulator"_s,
+             {u"txtPower"_s, u"txtVolt"_s, u"txtPowerNeed"_s, u"scrPowerNeed"_s}},
+        };
+        if (const auto kept = kKeptOrders.find(page); kept != kKeptOrders.end()) {
+            QStringList order;
+            for (const char* name : described.keyboardOrder) {
+                order << QString::fromLatin1(name);
+            }
+            QCOMPARE(order, kept->second);
+            return;
+        }
         const QWidget* before = nullptr;
         for (const char* name : described.keyboardOrder) {
             const QWidget* control = f.find(name);

@@ -230,7 +230,7 @@ SCENARIOS = {
     "Регулятор мощности РМ-2": [
         ("the rated power is read whole", keys("Tab"), heard_value("2950")),
         ("the wanted power box changes the reading, which is spoken",
-         lambda: (key("Tab"), type_text("1500")), heard_note(r"^Показатель РМ-2, вольт: \d")),
+         lambda: (key("Tab", "Tab"), type_text("1500")), heard_note(r"^Показатель РМ-2, вольт: \d")),
         ("the scroll bar's keys change the reading, which is spoken",
          keys("Tab", "Right"), heard_note(r"^Показатель РМ-2, вольт: \d")),
     ],
