@@ -215,15 +215,31 @@ PotStillAnswers PotStillAnswer(const PotStillTexts& texts, std::string_view sepa
         return answers;
     }
     const double collectedShare = run.alcoholCollectedLitres / run.startAlcoholLitres * 100;
-    answers.end = Answer<>::Shown(
-        "Отбирайте " + Duration(run.stop.minutes, separator) + ", пока в кубе не станет " +
-        Quantity(run.stop.potCelsius, 1, Unit::Celsius, separator) + ": в банку " +
-        Volume(run.stop.collectedLitres, separator) + " крепостью " +
-        StrengthByVolume(run.collectedPercent, separator) + ", в ней " +
-        Volume(run.alcoholCollectedLitres, separator) + " спирта (" +
-        Whole(collectedShare, Unit::Percent, separator) + "); в кубе останется " +
-        Volume(run.alcoholLeftLitres, separator) + " спирта (" +
-        Whole(100 - collectedShare, Unit::Percent, separator) + ")");
+    answers.end =
+        Answer<>::Shown("За " + Duration(run.stop.minutes, separator) + ", до " +
+                        Quantity(run.stop.potCelsius, 1, Unit::Celsius, separator) +
+                        " в кубе: в банку " + Volume(run.stop.collectedLitres, separator) + " по " +
+                        StrengthByVolume(run.collectedPercent, separator) + " (" +
+                        Volume(run.alcoholCollectedLitres, separator) + " спирта, " +
+                        Whole(collectedShare, Unit::Percent, separator) + "); в кубе останется " +
+                        Volume(run.alcoholLeftLitres, separator) + " спирта (" +
+                        Whole(100 - collectedShare, Unit::Percent, separator) + ")");
+    // The chart's point nearest the middle of the jar's volume.
+    const RunPoint& middle = *std::min_element(
+        run.chart.begin(), run.chart.end(), [&](const RunPoint& a, const RunPoint& b) {
+            const double half = run.stop.collectedLitres / 2;
+            return std::abs(a.collectedLitres - half) < std::abs(b.collectedLitres - half);
+        });
+    const auto point = [separator](const RunPoint& p) {
+        return StrengthByVolume(p.spoutPercent, separator) + ", " +
+               Quantity(p.potCelsius, 1, Unit::Celsius, separator);
+    };
+    answers.chartText = "В начале " + StrengthByVolume(run.start.spoutPercent, separator) +
+                        " на выходе, в кубе " +
+                        Quantity(run.start.potCelsius, 1, Unit::Celsius, separator) + "; собрав " +
+                        Volume(middle.collectedLitres, separator) + " — " + point(middle) +
+                        "; на остановке, собрав " + Volume(run.stop.collectedLitres, separator) +
+                        " — " + point(run.stop);
     answers.chart = run.chart;
     return answers;
 }

@@ -84,12 +84,15 @@ struct PotStillTexts {
 struct PotStillAnswers {
     // lblRunStart: «Первые капли — около 53,2 % об., 3,52 л/ч; в кубе 93,1 °C»
     Answer<> start = Answer<>::Hidden();
-    // lblRunEnd: «Отбирайте 1 ч 33 мин, до 99,1 °C в кубе: в банку 8,52 л
-    // крепостью 33,1 % об., в ней 2,82 л спирта (94 %); в кубе останется
-    // 0,18 л спирта (6 %)»
+    // lblRunEnd: «За 1 ч 36 мин, до 99,1 °C в кубе: в банку 8,61 л по
+    // 32,4 % об. (2,79 л спирта, 93 %); в кубе останется 213 мл спирта (7 %)»
     Answer<> end = Answer<>::Hidden();
     // The run for the chart, when the stop's answer is shown; else empty.
     std::vector<RunPoint> chart = {};
+    // The chart as a screen reader says it: «В начале 53,2 % об. на выходе,
+    // в кубе 93,1 °C; собрав 4,31 л — 40,6 % об., 97,3 °C; на остановке,
+    // собрав 8,61 л — 10 % об., 99,1 °C»; empty with no chart.
+    std::string chartText = {};
 };
 
 [[nodiscard]] PotStillAnswers PotStillAnswer(const PotStillTexts& texts,

@@ -211,13 +211,17 @@ TEST(PotStill, AnswersInBothSeparators) {
                   shown::WithSeparator("Первые капли — около 53,2 % об., около 6,53 л/ч; "
                                        "в кубе 93,1 °C",
                                        separator));
-        EXPECT_EQ(answers.end.text,
-                  shown::WithSeparator(
-                      "Отбирайте 1 ч 36 мин, пока в кубе не станет 99,1 °C: в банку 8,61 л "
-                      "крепостью 32,4 % об., в ней 2,79 л спирта (93 %); в кубе останется "
-                      "213 мл спирта (7 %)",
-                      separator));
+        EXPECT_EQ(
+            answers.end.text,
+            shown::WithSeparator("За 1 ч 36 мин, до 99,1 °C в кубе: в банку 8,61 л по 32,4 % об. "
+                                 "(2,79 л спирта, 93 %); в кубе останется 213 мл спирта (7 %)",
+                                 separator));
         EXPECT_EQ(answers.chart.size(), static_cast<std::size_t>(calculators::kChartPoints));
+        EXPECT_EQ(answers.chartText,
+                  shown::WithSeparator("В начале 53,2 % об. на выходе, в кубе 93,1 °C; собрав "
+                                       "4,27 л — 33,1 % об., 96,6 °C; на остановке, собрав "
+                                       "8,61 л — 10,0 % об., 99,1 °C",
+                                       separator));
     }
 }
 
@@ -244,7 +248,7 @@ TEST_P(PotStillRefusals, NameTheirBox) {
     };
     expect(answers.start, c.start, "start");
     expect(answers.end, c.end, "end");
-    if (answers.end.change != AnswerChange::Show || answers.end.text.rfind("Отбирайте", 0) != 0) {
+    if (answers.end.change != AnswerChange::Show || answers.end.text.rfind("За ", 0) != 0) {
         EXPECT_TRUE(answers.chart.empty()) << c.name;
     }
 }
