@@ -91,9 +91,7 @@ constexpr PageReasonText kPageReasons[] = {
     {PageRefusal::OutsideTheFit, "Формула не даёт крепости для таких показаний"},
     {PageRefusal::EndNotAboveStart, "Конечная температура должна быть выше начальной"},
     {PageRefusal::StopNotBelowStart, "Крепость остановки должна быть ниже крепости первых капель"},
-    {PageRefusal::AtAzeotrope,
-     "Спирт от 97,7 % об. (азеотроп по модели) перегонкой в кубе не крепнет: пар над ним "
-     "не крепче его самого"},
+    {PageRefusal::AtAzeotrope, "Азеотроп: от 97,7 % об. спирт в кубе не крепнет"},
 };
 
 bool IsDigit(char c) {

@@ -19,9 +19,9 @@ PotStillPage::PotStillPage(QWidget* page, const PageContext& context)
     constexpr double kRunTop = 1152;
     constexpr double kStopTop = kRunTop + kLineStep;
     constexpr double kStartTop = kStopTop + kAnswerDrop;
-    constexpr double kEndTop = kStartTop + kOneLine + 48;
+    constexpr double kEndTop = kStartTop + kTwoLines;
     constexpr double kEndHeight = kTwoLines;
-    constexpr double kChartTop = kEndTop + kEndHeight + 96;
+    constexpr double kChartTop = kEndTop + kEndHeight + 48;
     constexpr double kChartBottom = 6300;
     const QString volume = run(BoxKind::Volume);
     const QString strength = run(BoxKind::Strength);
@@ -38,7 +38,8 @@ PotStillPage::PotStillPage(QWidget* page, const PageContext& context)
     txtRunPower_ = box("txtRunPower", charge, kRunTop, 2, BoxKind::Volume);
     txtRunEff_ = box("txtRunEff", charge, kRunTop, 3, BoxKind::Strength);
     txtRunStop_ = box("txtRunStop", stop, kStopTop, 0, BoxKind::Strength);
-    lblRunStart_ = answer("lblRunStart", kStartTop);
+    // Two lines each: the start's longest reason takes two.
+    lblRunStart_ = answer("lblRunStart", kStartTop, kTwoLines);
     lblRunEnd_ = answer("lblRunEnd", kEndTop, kEndHeight);
     picRunChart_ = new form::LineChart(page, QStringLiteral("picRunChart"),
                                        {360, kChartTop, 12000, kChartBottom - kChartTop});
