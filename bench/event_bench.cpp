@@ -205,6 +205,9 @@ int main(int argc, char* argv[]) {
         report(title, Measure(event, floorStep));
     };
     keystroke(1, "txtAfter", "4", "keystroke, bottling box");
+    // The pot still's run is integrated afresh at every keystroke, and its
+    // chart drawn again: work the floor's label rewrites do not do.
+    keystroke(pageHolding("txtRunStop"), "txtRunStop", "1", "keystroke, pot still's stop");
 
     // The pointer moving over the refractometer's scale. The floor shows the
     // three tiles with their labels and the slider, and at each step writes the
