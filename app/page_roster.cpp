@@ -9,6 +9,7 @@
 #include "pages/heating_page.h"
 #include "pages/mash_yield_page.h"
 #include "pages/mixing_page.h"
+#include "pages/pot_still_page.h"
 #include "pages/power_regulator_page.h"
 #include "pages/refractometer_page.h"
 #include "pages/sugar_wash_page.h"
@@ -32,6 +33,7 @@ const std::array kPages{
     PageRow{MakePage<SugarWashPage>},
     PageRow{MakePage<FermentationPage>},
     PageRow{MakePage<HeatingPage>},
+    PageRow{MakePage<PotStillPage>},
 };
 
 }  // namespace

@@ -208,6 +208,9 @@ int main(int argc, char* argv[]) {
     // The pot's reading solves the equilibrium for the liquid at every key:
     // «92,1» and «92,15» both boil, so each key runs the whole inverse.
     keystroke(pageHolding("txtPotTemp"), "txtPotTemp", "92,1", "keystroke, pot temperature");
+    // The pot still's run is integrated afresh at every keystroke, and its
+    // chart drawn again: work the floor's label rewrites do not do.
+    keystroke(pageHolding("txtRunStop"), "txtRunStop", "1", "keystroke, pot still's stop");
 
     // The pointer moving over the refractometer's scale. The floor shows the
     // three tiles with their labels and the slider, and at each step writes the

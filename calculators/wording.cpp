@@ -36,6 +36,8 @@ std::string_view UnitText(Unit unit) {
             return " °C";
         case Unit::MmHg:
             return " мм рт. ст.";
+        case Unit::LitresPerHour:
+            return " л/ч";
         case Unit::None:
             return "";
     }
@@ -88,6 +90,8 @@ constexpr PageReasonText kPageReasons[] = {
     {PageRefusal::GravityAfterNotBelow, "Плотность после брожения должна быть меньше, чем до"},
     {PageRefusal::OutsideTheFit, "Формула не даёт крепости для таких показаний"},
     {PageRefusal::EndNotAboveStart, "Конечная температура должна быть выше начальной"},
+    {PageRefusal::StopNotBelowStart, "Крепость остановки должна быть ниже крепости первых капель"},
+    {PageRefusal::AtAzeotrope, "Азеотроп: от 97,7 % об. спирт в кубе не крепнет"},
 };
 
 bool IsDigit(char c) {

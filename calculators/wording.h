@@ -15,7 +15,7 @@ namespace calculators {
 
 // What a figure is counted in; each unit stands after its number as it reads
 // in a sentence: "4,57 л", "500 мл", "40°", "13,3 %", "13,3 % об.", "100 г",
-// "6 кг", "2765 Вт", "7 мин", "1 ч", "20 °C"; a relative density has none:
+// "6 кг", "2765 Вт", "7 мин", "1 ч", "20 °C", "3,1 л/ч"; a relative density has none:
 // "1,0796".
 enum class Unit {
     Millilitres,
@@ -30,6 +30,7 @@ enum class Unit {
     Hours,
     Celsius,
     MmHg,
+    LitresPerHour,
     None,
 };
 
@@ -96,6 +97,8 @@ enum class PageRefusal {
     GravityAfterNotBelow,     // gravity after not below the one before
     OutsideTheFit,            // the fitted formula gives no positive, finite strength
     EndNotAboveStart,         // heating to no more than the start
+    StopNotBelowStart,        // a pot still's stop strength not below its first drops'
+    AtAzeotrope,              // a pot of the azeotrope's strength or stronger
 };
 
 // The reason as it reads in an answer, its decimals written with `separator`.

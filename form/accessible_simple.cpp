@@ -53,6 +53,13 @@ class DecorationInterface : public QAccessibleWidget {
         return s;
     }
 };
+// A chart: read as a picture, by its name and the short text of its
+// description.
+class ChartInterface : public QAccessibleWidget {
+  public:
+    explicit ChartInterface(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Graphic) {}
+};
+
 // What the window says of its own accord: read as a notification whose name is
 // the text said.
 class AnnouncerInterface : public QAccessibleWidget {
@@ -74,6 +81,9 @@ QAccessibleInterface* SimpleInterface(const QString& className, QWidget* widget)
     // The engraved lines of a scale.
     if (className == QLatin1String("form::Line")) {
         return new DecorationInterface(widget);
+    }
+    if (className == QLatin1String("form::LineChart")) {
+        return new ChartInterface(widget);
     }
     if (className == QLatin1String("form::Announcer")) {
         return new AnnouncerInterface(static_cast<Announcer*>(widget));

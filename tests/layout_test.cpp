@@ -132,6 +132,11 @@ const BoxColours kBoxColours[] = {
     {"heating", "txtHeatMinutes", kGiven, kWhite},
     {"heating", "txtPotTemp", kGiven, kWhite},
     {"heating", "txtPressure", kGiven, kWhite},
+    {"pot-still", "txtRunVol", kGiven, kWhite},
+    {"pot-still", "txtRunDegr", kGiven, kWhite},
+    {"pot-still", "txtRunPower", kGiven, kWhite},
+    {"pot-still", "txtRunEff", kGiven, kWhite},
+    {"pot-still", "txtRunStop", kGiven, kWhite},
 };
 
 // Typing into one box, then into the next, as a user does to reach a page's

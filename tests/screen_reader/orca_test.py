@@ -316,6 +316,14 @@ SCENARIOS = {
         ("Return speaks the three answers", keys("Return"),
          heard_note(r"^Нагрев займёт 1 ч 14 мин.*Нужна мощность 3687 Вт.*В кубе около 12,1 %")),
     ],
+    "Перегонка в кубе": [
+        ("the box value is read whole", keys("Tab"), heard_value("30")),
+        ("typing speaks the run", select_and_type("40"),
+         heard_note(r"^(Первые капли — около 53,2 % об\.|За \d+ ч \d+ мин)")),
+        ("Return speaks the first drops and the stop", keys("Return"),
+         heard_note(r"^Первые капли — около 53,2 % об\., около 6,53 л/ч; в кубе 93,1 °C"
+                    r".*За \d+ ч \d+ мин, до \d+,\d °C в кубе: в банку \d+,\d\d л по")),
+    ],
 }
 
 
