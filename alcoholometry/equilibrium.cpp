@@ -1,5 +1,6 @@
 #include "alcoholometry/equilibrium.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -164,10 +165,17 @@ constexpr double kColdestKelvin = 60 + kZeroCelsiusInKelvin;
 constexpr double kHottestKelvin = 110 + kZeroCelsiusInKelvin;
 constexpr double kKelvinTolerance = 1e-9;
 
-// The bubble point's temperature in K of a liquid of `x` under `mmHg`.
-double BubbleKelvin(double x, double mmHg) {
-    return IncreasingRoot([x, mmHg](double k) { return PartialsAt(x, k).total() - mmHg; },
-                          kColdestKelvin, kHottestKelvin, kKelvinTolerance);
+// The bubble point's temperature in K of a liquid of `x` under `mmHg`,
+// searched first within a degree of `nearKelvin` when that brackets it.
+double BubbleKelvin(double x, double mmHg, double nearKelvin) {
+    const auto miss = [x, mmHg](double k) { return PartialsAt(x, k).total() - mmHg; };
+    constexpr double kNear = 1;
+    const double low = std::max(kColdestKelvin, nearKelvin - kNear);
+    const double high = std::min(kHottestKelvin, nearKelvin + kNear);
+    if (low < high && miss(low) <= 0 && miss(high) >= 0) {
+        return IncreasingRoot(miss, low, high, kKelvinTolerance);
+    }
+    return IncreasingRoot(miss, kColdestKelvin, kHottestKelvin, kKelvinTolerance);
 }
 
 // The liquid, from water up to the azeotrope, that boils at `kelvin`: the
@@ -206,13 +214,18 @@ ActivityCoefficients Activity(double moleFraction, double celsius) {
 }
 
 Equilibrium BubblePoint(double liquidMoleFraction, double mmHg) {
+    return BubblePoint(liquidMoleFraction, mmHg, kColdestKelvin - kZeroCelsiusInKelvin);
+}
+
+Equilibrium BubblePoint(double liquidMoleFraction, double mmHg, double nearCelsius) {
     if (!InPressureRange(mmHg)) {
         return {0, 0, 0, Refusal::PressureOutOfRange};
     }
     if (!(liquidMoleFraction >= 0 && liquidMoleFraction <= 1)) {
         return {0, 0, 0, Refusal::StrengthOutOfRange};
     }
-    const double kelvin = BubbleKelvin(liquidMoleFraction, mmHg);
+    const double kelvin =
+        BubbleKelvin(liquidMoleFraction, mmHg, nearCelsius + kZeroCelsiusInKelvin);
     const Partials partials = PartialsAt(liquidMoleFraction, kelvin);
     return {kelvin - kZeroCelsiusInKelvin, liquidMoleFraction, partials.ethanol / partials.total()};
 }

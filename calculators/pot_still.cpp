@@ -56,8 +56,11 @@ double AlcoholLitres(double ethanolMoles, double ethanolKgPerLitre) {
 }  // namespace
 
 double AzeotropePercent() {
-    const alcoholometry::BoilingRange range = alcoholometry::BoilingRangeAt(kRunMmHg);
-    return alcoholometry::PercentByVolumeOfMoles(range.azeotropeMoleFraction).value;
+    // A constant of the model, searched for once.
+    static const double percent = alcoholometry::PercentByVolumeOfMoles(
+                                      alcoholometry::BoilingRangeAt(kRunMmHg).azeotropeMoleFraction)
+                                      .value;
+    return percent;
 }
 
 PotStillRun RunPotStill(double litres, double percent, double usefulWatts, double stopPercent) {
@@ -127,7 +130,7 @@ PotStillRun RunPotStill(double litres, double percent, double usefulWatts, doubl
     nodes.push_back(node);
     for (int i = 1; i <= kRunSteps; ++i) {
         const double x = i == kRunSteps ? xStop : std::exp(u0 + step * i);
-        const alcoholometry::Equilibrium e = alcoholometry::BubblePoint(x, kRunMmHg);
+        const alcoholometry::Equilibrium e = alcoholometry::BubblePoint(x, kRunMmHg, node.celsius);
         if (!e.ok() || !(e.vapourMoleFraction > x)) {
             run.refusal = Refusal::StrengthOutOfRange;
             return run;
