@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "form/line_chart.h"
 #include "form/picture.h"
 
 namespace {
@@ -190,6 +191,30 @@ int main(int argc, char* argv[]) {
         for (const QLabel* label : rewrites.labels) {
             copies.push_back(CopyOf(floor.get(), window, *label));
         }
+        // A chart the keystroke redraws is redrawn in the floor too, with the
+        // lines the page gave it after an even and after an odd step.
+        struct ChartFrames {
+            form::LineChart* copy;
+            form::ChartSeries left[2];
+            form::ChartSeries right[2];
+            double mark[2];
+        };
+        std::vector<ChartFrames> charts;
+        for (auto* chart : window.tabs()->page(page)->findChildren<form::LineChart*>()) {
+            if (!chart->isVisible()) {
+                continue;
+            }
+            ChartFrames frames{
+                new form::LineChart(floor.get(), QStringLiteral("copy"), {0, 0, 0, 0}), {}, {}, {}};
+            frames.copy->setGeometry(QRect(chart->mapTo(&window, QPoint(0, 0)), chart->size()));
+            for (int k = 0; k < 2; ++k) {
+                event(k);
+                frames.left[k] = chart->leftLine();
+                frames.right[k] = chart->rightLine();
+                frames.mark[k] = chart->markX();
+            }
+            charts.push_back(std::move(frames));
+        }
         floor->show();
         if (!QTest::qWaitForWindowExposed(floor.get())) {
             std::exit(1);
@@ -199,17 +224,22 @@ int main(int argc, char* argv[]) {
             for (size_t k = 0; k < copies.size(); ++k) {
                 copies[k]->setText(texts[k]);
             }
+            for (const ChartFrames& chart : charts) {
+                chart.copy->setLines(chart.left[i % 2], chart.right[i % 2], chart.mark[i % 2],
+                                     QStringLiteral("стоп"));
+            }
         };
         char title[96];
-        std::snprintf(title, sizeof title, "%s (%zu labels)", name, copies.size());
+        std::snprintf(title, sizeof title, "%s (%zu labels%s)", name, copies.size(),
+                      charts.empty() ? "" : ", a chart");
         report(title, Measure(event, floorStep));
     };
     keystroke(1, "txtAfter", "4", "keystroke, bottling box");
     // The pot's reading solves the equilibrium for the liquid at every key:
     // «92,1» and «92,15» both boil, so each key runs the whole inverse.
     keystroke(pageHolding("txtPotTemp"), "txtPotTemp", "92,1", "keystroke, pot temperature");
-    // The pot still's run is integrated afresh at every keystroke, and its
-    // chart drawn again: work the floor's label rewrites do not do.
+    // The pot still's run is integrated afresh at every keystroke and its
+    // chart drawn again; the floor draws the same chart.
     keystroke(pageHolding("txtRunStop"), "txtRunStop", "1", "keystroke, pot still's stop");
 
     // The pointer moving over the refractometer's scale. The floor shows the

@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Moves the pointer to a point given in the tab control's pixels.
 // The pointer at a point of the refractometer's page, in its own pixels.
 void MoveTo(WindowFixture& f, QPoint pagePixels) {
     const QWidget* page = f.window->tabs()->page(PageIndex("refractometer"));

@@ -226,8 +226,9 @@ class SpeechTest : public QObject {
         f.openPage("refractometer");
         auto* scale = f.find<form::KeyboardSlider>("sldBrix");
         QCOMPARE(scale->focusPolicy(), Qt::StrongFocus);
-        const QPoint start = QPoint(300, 290);  // pixels over the scale: x = 4500 twips
-        QTest::mouseMove(f.window.get(), f.window->tabs()->mapTo(f.window.get(), start));
+        const QPoint start = QPoint(300, 300);  // page pixels over the scale: x = 4500 twips
+        const QWidget* page = f.window->tabs()->page(f.window->tabs()->currentIndex());
+        QTest::mouseMove(f.window.get(), page->mapTo(f.window.get(), start));
         QCOMPARE(scale->position(), 4500.0);
         scale->setFocus();
         QTest::keyClick(scale, static_cast<Qt::Key>(key));
@@ -245,7 +246,7 @@ class SpeechTest : public QObject {
         QCOMPARE(Face(f, "sldBrix")->valueInterface()->currentValue().toDouble(),
                  (x - calculators::kScaleOriginX) * calculators::kBrixPerTwip);
         // The pointer still works after the keys.
-        QTest::mouseMove(f.window.get(), f.window->tabs()->mapTo(f.window.get(), QPoint(400, 290)));
+        QTest::mouseMove(f.window.get(), page->mapTo(f.window.get(), QPoint(400, 300)));
         QCOMPARE(scale->position(), 6000.0);
     }
 

@@ -18,12 +18,16 @@ class StartScreenTest : public QObject {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор ректификатора-дистиллятора"));
-        QCOMPARE(f.window->size(), QSize(847, 504));
+        // 847 x 484 with two header rows, 300 twips (20 pixels) taller for
+        // each row more: four rows for fourteen pages.
+        const QSize size(847, 484 + 20 * (f.window->tabs()->headerRows() - 2));
+        QCOMPARE(f.window->tabs()->headerRows(), 4);
+        QCOMPARE(f.window->size(), size);
         // What the window manager or compositor is told: a fixed size, no maximize.
-        QCOMPARE(f.window->minimumSize(), QSize(847, 504));
-        QCOMPARE(f.window->maximumSize(), QSize(847, 504));
-        QCOMPARE(f.window->windowHandle()->minimumSize(), QSize(847, 504));
-        QCOMPARE(f.window->windowHandle()->maximumSize(), QSize(847, 504));
+        QCOMPARE(f.window->minimumSize(), size);
+        QCOMPARE(f.window->maximumSize(), size);
+        QCOMPARE(f.window->windowHandle()->minimumSize(), size);
+        QCOMPARE(f.window->windowHandle()->maximumSize(), size);
         const Qt::WindowFlags flags = f.window->windowHandle()->flags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
