@@ -47,8 +47,11 @@ double EthanolMmHgAtKelvin(double kelvin) {
     const double reduced = kelvin / kEthanolCriticalKelvin;
     const double tau = 1 - reduced;
     const auto& w = kEthanolWagner;
-    const double sum = w[0] * tau + w[1] * std::pow(tau, 1.5) + w[2] * std::pow(tau, 2.5) +
-                       w[3] * std::pow(tau, 5);
+    // τ^1,5, τ^2,5 and τ^5 by products: pow is the costliest step of a search.
+    const double root = std::sqrt(tau);
+    const double squared = tau * tau;
+    const double sum =
+        w[0] * tau + w[1] * tau * root + w[2] * squared * root + w[3] * squared * squared * tau;
     return kEthanolCriticalKilopascal * std::exp(sum / reduced) * kMmHgPerKilopascal;
 }
 
@@ -169,7 +172,7 @@ constexpr double kKelvinTolerance = 1e-9;
 // searched first within a degree of `nearKelvin` when that brackets it.
 double BubbleKelvin(double x, double mmHg, double nearKelvin) {
     const auto miss = [x, mmHg](double k) { return PartialsAt(x, k).total() - mmHg; };
-    constexpr double kNear = 1;
+    constexpr double kNear = 0.25;
     const double low = std::max(kColdestKelvin, nearKelvin - kNear);
     const double high = std::min(kHottestKelvin, nearKelvin + kNear);
     if (low < high && miss(low) <= 0 && miss(high) >= 0) {
@@ -190,13 +193,19 @@ Liquid LiquidBoilingAt(double kelvin, double mmHg) {
     if (WaterMmHgAtKelvin(kelvin) > mmHg) {
         return {};
     }
-    const double azeotrope = Largest(total, 0.5, 1);
-    if (total(azeotrope) < mmHg) {
-        return {};
+    // The azeotrope lies above a mole fraction of 0,5 at every pressure the
+    // model takes, so where half-and-half already boils the liquid lies below
+    // it, and the search for the peak is spared.
+    constexpr double kBelowTheAzeotrope = 0.5;
+    double top = kBelowTheAzeotrope;
+    if (total(top) < mmHg) {
+        top = Largest(total, kBelowTheAzeotrope, 1);
+        if (total(top) < mmHg) {
+            return {};
+        }
     }
-    return {
-        IncreasingRoot([&total, mmHg](double x) { return total(x) - mmHg; }, 0, azeotrope, 1e-13),
-        true};
+    return {IncreasingRoot([&total, mmHg](double x) { return total(x) - mmHg; }, 0, top, 1e-13),
+            true};
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct Equilibrium {
 // The bubble point: where a liquid of `liquidMoleFraction` (0 to 1) starts to
 // boil under `mmHg`, and the vapour it gives. A run that steps through
 // neighbouring liquids passes the last step's temperature as `nearCelsius`:
-// the search then starts from a bracket of a degree around it.
+// the search then starts from a bracket of a quarter of a degree around it.
 [[nodiscard]] Equilibrium BubblePoint(double liquidMoleFraction, double mmHg);
 [[nodiscard]] Equilibrium BubblePoint(double liquidMoleFraction, double mmHg, double nearCelsius);
 

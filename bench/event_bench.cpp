@@ -174,8 +174,9 @@ int main(int argc, char* argv[]) {
                     p.event / p.floor);
     };
 
-    // Keystrokes: a digit typed and taken back. The floor rewrites the labels
-    // the keystroke changes (found by trying it), with the same texts.
+    // Keystrokes: a digit typed and taken back. The floor types the same key
+    // into a plain box at the same place and rewrites the labels the
+    // keystroke changes (found by trying it), with the same texts.
     auto keystroke = [&](int page, const char* box, const char* text, const char* name) {
         if (!wanted(name)) {
             return;
@@ -215,11 +216,20 @@ int main(int argc, char* argv[]) {
             }
             charts.push_back(std::move(frames));
         }
+        // The digit is typed into a plain box at the same place, in the same
+        // font: the box's own repaint is visible work too.
+        auto* boxCopy = new QLineEdit(floor.get());
+        boxCopy->setFont(edit->font());
+        boxCopy->setAlignment(edit->alignment());
+        boxCopy->setGeometry(QRect(edit->mapTo(&window, QPoint(0, 0)), edit->size()));
+        boxCopy->setText(edit->text());
         floor->show();
         if (!QTest::qWaitForWindowExposed(floor.get())) {
             std::exit(1);
         }
+        boxCopy->setCursorPosition(int(boxCopy->text().size()));
         const auto floorStep = [&](int i) {
+            TypeAndTakeBack(boxCopy, i);
             const auto& texts = i % 2 ? rewrites.odd : rewrites.even;
             for (size_t k = 0; k < copies.size(); ++k) {
                 copies[k]->setText(texts[k]);

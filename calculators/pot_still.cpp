@@ -21,7 +21,7 @@ constexpr double kSecondsPerMinute = 60;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kGramsPerKg = 1000;
 constexpr double kJoulesPerKj = 1000;
-constexpr int kBisections = 200;
+constexpr int kStopSearchTries = 100;
 
 // The boxes as the sentences name them, and their ranges: a home still's pot
 // up to a thousand litres, a wash or raw spirit (the azeotrope is refused
@@ -102,17 +102,36 @@ PotStillRun RunPotStill(double litres, double percent, double usefulWatts, doubl
         return run;
     }
 
-    // The pot's liquid whose vapour is of the stop strength, by halving: the
-    // spout weakens as the pot does.
+    // The pot's liquid whose vapour is of the stop strength: the spout weakens
+    // as the pot does. Regula falsi with the Illinois step between water and
+    // the starting liquid, a bounded number of tries.
     double weak = 0;
     double strong = x0;
-    for (int i = 0; i < kBisections && strong - weak > 0; ++i) {
-        const double middle = (weak + strong) / 2;
-        const alcoholometry::Equilibrium e = alcoholometry::BubblePoint(middle, kRunMmHg);
-        if (e.ok() && spout(e.vapourMoleFraction) > stopPercent) {
-            strong = middle;
+    double near = first.celsius;
+    const auto miss = [&](double x) {
+        const alcoholometry::Equilibrium e = alcoholometry::BubblePoint(x, kRunMmHg, near);
+        near = e.ok() ? e.celsius : near;
+        return e.ok() ? spout(e.vapourMoleFraction) - stopPercent : -stopPercent;
+    };
+    double weakMiss = -stopPercent;
+    double strongMiss = spout(first.vapourMoleFraction) - stopPercent;
+    int side = 0;
+    for (int i = 0; i < kStopSearchTries && strong - weak > 1e-12 * x0; ++i) {
+        double next = weak - weakMiss * (strong - weak) / (strongMiss - weakMiss);
+        if (!(next > weak && next < strong)) {
+            next = (weak + strong) / 2;
+        }
+        const double m = miss(next);
+        if (m > 0) {
+            strong = next;
+            strongMiss = m;
+            weakMiss /= side == 1 ? 2 : 1;
+            side = 1;
         } else {
-            weak = middle;
+            weak = next;
+            weakMiss = m;
+            strongMiss /= side == -1 ? 2 : 1;
+            side = -1;
         }
     }
     const double xStop = std::max(strong, x0 * 1e-12);

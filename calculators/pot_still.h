@@ -48,7 +48,7 @@ struct PotStillRun {
 inline constexpr int kChartPoints = 61;
 // The run is integrated in this many equal steps of the logarithm of the pot's
 // mole fraction of ethanol, whatever the input.
-inline constexpr int kRunSteps = 1200;
+inline constexpr int kRunSteps = 60;
 // The pressure the run is counted at: a pot still's, open to the air.
 inline constexpr double kRunMmHg = 760;
 

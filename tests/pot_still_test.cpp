@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"a weak wash", 50, 5, 2000, 3},
         RunCase{"raw spirit to 40 %", 20, 40, 1800, 40},
         RunCase{"raw spirit to 5 %", 20, 40, 1800, 5},
+        RunCase{"raw spirit to the lowest stop", 20, 40, 1800, 0.1},
         RunCase{"strong spirit near the azeotrope", 5, 90, 1000, 80},
         RunCase{"a large pot on a small heater", 1000, 12, 100, 20}),
     [](const ::testing::TestParamInfo<RunCase>& info) {
