@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pages/bottling_page.h"
+#include "pages/column_page.h"
 #include "pages/cuts_page.h"
 #include "pages/dilution_page.h"
 #include "pages/fermentation_page.h"
@@ -32,6 +33,7 @@ const std::array kPages{
     PageRow{MakePage<SugarWashPage>},
     PageRow{MakePage<FermentationPage>},
     PageRow{MakePage<HeatingPage>},
+    PageRow{MakePage<ColumnPage>},
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ const std::vector<std::pair<const char*, std::vector<UseStep>>>& TypicalUses() {
         {"sugar-wash", {{S::Type, "txtSugar", "7"}}},
         {"fermentation", {{S::Press, "cmdFerment"}}},
         {"heating", {{S::Type, "txtHeatVol", "40"}, {S::Type, "txtPotTemp", "88"}}},
+        {"column", {{S::Type, "txtColPower", "3000"}, {S::Type, "txtReflux", "4"}}},
     };
     return uses;
 }
