@@ -90,11 +90,10 @@ void TakeOff(const ColumnTexts& texts, double litresPerHour, double topPercent,
         answers.heads = Answer<>::Shown("Головы не отбираются");
         return;
     }
-    answers.heads =
-        Answer<>::Shown("Головы: " + Volume(headsLitres, separator) + "; при отборе в " +
-                        Whole(kHeadsSlowdown, Unit::None, separator) + " раз медленнее тела (" +
-                        MlPerHour(headsPerHour * kMlPerLitre, separator) + ") — " +
-                        Duration(headsMinutes, separator));
+    answers.heads = Answer<>::Shown(
+        "Головы " + Volume(headsLitres, separator) + ": " + Duration(headsMinutes, separator) +
+        " по " + MlPerHour(headsPerHour * kMlPerLitre, separator) + " (в " +
+        Whole(kHeadsSlowdown, Unit::None, separator) + " раз медленнее тела)");
 }
 
 }  // namespace
@@ -126,10 +125,10 @@ ColumnAnswers ColumnAnswer(const ColumnTexts& texts, std::string_view separator)
     const double litresPerHour = kgPerHour / top.kgPerLitre;
 
     ColumnAnswers answers;
-    answers.vapour = Answer<>::Shown(
-        "Пар поднимается со скоростью " + Quantity(litresPerHour, 2, Unit::Litres, separator) +
-        "/ч спирта " + StrengthByVolume(top.percentByVolume, separator) + " (" +
-        Quantity(kgPerHour, 2, Unit::Kilograms, separator) + "/ч)");
+    answers.vapour =
+        Answer<>::Shown("Пар: " + Quantity(litresPerHour, 2, Unit::Litres, separator) +
+                        "/ч спирта " + StrengthByVolume(top.percentByVolume, separator) + " (" +
+                        Quantity(kgPerHour, 2, Unit::Kilograms, separator) + "/ч)");
     TakeOff(texts, litresPerHour, top.percentByVolume, separator, answers);
 
     const auto rise = ReadBoxes({Box{texts.waterRiseDegrees, kWaterRise}}, separator);

@@ -33,12 +33,12 @@ struct ColumnTexts {
 // take-off alone: their reason stands in that answer (the hearts' for the
 // take-off, the heads' then hidden) and leaves the others shown.
 struct ColumnAnswers {
-    // lblColVapour: «Пар поднимается со скоростью 9,11 л/ч спирта 97,7 % об. (7,29 кг/ч)»
+    // lblColVapour: «Пар: 9,11 л/ч спирта 97,7 % об. (7,29 кг/ч)»
     Answer<> vapour = Answer<>::Hidden();
     // lblColHearts: «Тело: отбор 2278 мл/ч, 7,37 л за 3 ч 14 мин»
     Answer<> hearts = Answer<>::Hidden();
-    // lblColHeads: «Головы: 819 мл; при отборе в 10 раз
-    // медленнее тела (228 мл/ч) — 3 ч 36 мин»
+    // lblColHeads: «Головы 819 мл: 3 ч 36 мин по 228 мл/ч (в 10 раз
+    // медленнее тела)»
     Answer<> heads = Answer<>::Hidden();
     // lblColWater: «Воды на дефлегматор и холодильник: 1,29 л/мин»
     Answer<> water = Answer<>::Hidden();

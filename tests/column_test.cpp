@@ -109,11 +109,10 @@ TEST(Column, OpeningFiguresInBothSeparators) {
     for (const std::string& separator : kSeparators) {
         const ColumnAnswers answers = ColumnAnswer(TextsOf(kOpening, separator), separator);
         const auto w = [&](const char* text) { return shown::WithSeparator(text, separator); };
-        EXPECT_EQ(answers.vapour.text,
-                  w("Пар поднимается со скоростью 9,11 л/ч спирта 97,7 % об. (7,29 кг/ч)"));
+        EXPECT_EQ(answers.vapour.text, w("Пар: 9,11 л/ч спирта 97,7 % об. (7,29 кг/ч)"));
         EXPECT_EQ(answers.hearts.text, w("Тело: отбор 2278 мл/ч, 7,37 л за 3 ч 14 мин"));
         EXPECT_EQ(answers.heads.text,
-                  w("Головы: 819 мл; при отборе в 10 раз медленнее тела (228 мл/ч) — 3 ч 36 мин"));
+                  w("Головы 819 мл: 3 ч 36 мин по 228 мл/ч (в 10 раз медленнее тела)"));
         EXPECT_EQ(answers.water.text, w("Воды на дефлегматор и холодильник: 1,29 л/мин"));
     }
 }
@@ -155,16 +154,17 @@ TEST_P(ColumnFigures, AgreeWithTheOracle) {
         if (c.boxes[5] == 0) {
             EXPECT_EQ(answers.heads.text, "Головы не отбираются") << what;
         } else {
-            // «Головы: V; при отборе в 10 раз медленнее тела (N мл/ч) — T»
+            // «Головы V: T по N мл/ч (в 10 раз медленнее тела)»
             const auto heads = shown::FiguresIn(answers.heads.text, separator);
             ASSERT_GE(heads.size(), 4U) << what << ": " << answers.heads.text;
             shown::ExpectVolume(heads[0], e.headsLitres, what);
-            EXPECT_EQ(heads[1].value, 10) << what;
-            EXPECT_NEAR(heads[2].value, e.heartsMlPerHour / 10,
+            EXPECT_NEAR(shown::Minutes({heads.begin() + 1, heads.end() - 2}), e.headsMinutes, 0.5)
+                << what;
+            EXPECT_EQ(heads[heads.size() - 2].unit, "мл") << what;
+            EXPECT_NEAR(heads[heads.size() - 2].value, e.heartsMlPerHour / 10,
                         e.heartsMlPerHour < 100 ? 0.05 : 0.5)
                 << what;
-            EXPECT_NEAR(shown::Minutes({heads.begin() + 3, heads.end()}), e.headsMinutes, 0.5)
-                << what;
+            EXPECT_EQ(heads.back().value, 10) << what;
         }
 
         const auto water = shown::FiguresIn(answers.water.text, separator);
@@ -192,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 // with an exponent.
 TEST(Column, NoExponentAtTheRangesEnds) {
     const ColumnAnswers slow = ColumnAnswer(TextsOf({100, 90, 100, 1000, 100, 50, 80}, ","), ",");
-    EXPECT_EQ(slow.vapour.text,
-              "Пар поднимается со скоростью 0,05 л/ч спирта 97,7 % об. (0,04 кг/ч)");
+    EXPECT_EQ(slow.vapour.text, "Пар: 0,05 л/ч спирта 97,7 % об. (0,04 кг/ч)");
     EXPECT_EQ(slow.hearts.text, "Тело: отбор 0,5 мл/ч, 511,79 л за 1021259 ч 28 мин");
     EXPECT_EQ(slow.water.text, "Воды на дефлегматор и холодильник: 0,00 л/мин");
     const ColumnAnswers fast = ColumnAnswer(TextsOf({100000, 0, 0, 1e-9, 1e-9, 0, 1}, ","), ",");
@@ -233,10 +232,9 @@ TEST_P(ColumnRefusals, ReachTheAnswersThatReadTheBox) {
 }
 
 constexpr const char* kHidden = nullptr;
-const char* const kVapour = "Пар поднимается со скоростью 9,11 л/ч спирта 97,7 % об. (7,29 кг/ч)";
+const char* const kVapour = "Пар: 9,11 л/ч спирта 97,7 % об. (7,29 кг/ч)";
 const char* const kHearts = "Тело: отбор 2278 мл/ч, 7,37 л за 3 ч 14 мин";
-const char* const kHeads =
-    "Головы: 819 мл; при отборе в 10 раз медленнее тела (228 мл/ч) — 3 ч 36 мин";
+const char* const kHeads = "Головы 819 мл: 3 ч 36 мин по 228 мл/ч (в 10 раз медленнее тела)";
 const char* const kWater = "Воды на дефлегматор и холодильник: 1,29 л/мин";
 const char* const kPower = "В поле «мощность на колонну» нужно число от 100 до 100\u00a0000 Вт";
 const char* const kLoss = "В поле «теплопотери» нужно число от 0 до 90 %";
