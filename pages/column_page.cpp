@@ -3,7 +3,7 @@
 #include "calculators/column.h"
 
 ColumnPage::ColumnPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
-    describe(QStringLiteral("column"), QStringLiteral("Колонна"));
+    describe(kName);
     // The column's own figures, its charge, then the water; each answer under
     // the sentence whose boxes it reads most.
     constexpr double kPowerTop = 1152;

@@ -11,6 +11,8 @@
 class ColumnPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"column", "Колонна"};
+
     ColumnPage(QWidget* page, const PageContext& context);
 
     void recalculate();

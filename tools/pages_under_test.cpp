@@ -73,7 +73,7 @@ std::vector<PageUnderTest> Describe() {
         std::vector<BoxUnderTest> boxes;
         for (const BoxDescription& box : page.boxes) {
             boxes.push_back({Kept(box.name), box.sentence.isEmpty() ? nullptr : Kept(box.sentence),
-                             Kept(box.sample), box.occurrence, box.recalculates});
+                             Kept(box.sample), box.occurrence, box.recalculates, box.role});
         }
         pages.push_back({Kept(page.key), Kept(page.caption), std::move(boxes),
                          Names(page.keyboardOrder),
