@@ -226,7 +226,9 @@ class SpeechTest : public QObject {
         f.openPage("refractometer");
         auto* scale = f.find<form::KeyboardSlider>("sldBrix");
         QCOMPARE(scale->focusPolicy(), Qt::StrongFocus);
-        const QPoint start = QPoint(300, 290);  // pixels over the scale: x = 4500 twips
+        // Pixels over the scale, x = 4500 twips, at the scale's height under
+        // however many header rows.
+        const QPoint start(300, scale->mapTo(f.window->tabs(), scale->rect().center()).y());
         QTest::mouseMove(f.window.get(), f.window->tabs()->mapTo(f.window.get(), start));
         QCOMPARE(scale->position(), 4500.0);
         scale->setFocus();
@@ -245,7 +247,8 @@ class SpeechTest : public QObject {
         QCOMPARE(Face(f, "sldBrix")->valueInterface()->currentValue().toDouble(),
                  (x - calculators::kScaleOriginX) * calculators::kBrixPerTwip);
         // The pointer still works after the keys.
-        QTest::mouseMove(f.window.get(), f.window->tabs()->mapTo(f.window.get(), QPoint(400, 290)));
+        QTest::mouseMove(f.window.get(),
+                         f.window->tabs()->mapTo(f.window.get(), QPoint(400, start.y())));
         QCOMPARE(scale->position(), 6000.0);
     }
 
