@@ -18,12 +18,13 @@ class StartScreenTest : public QObject {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Калькулятор ректификатора-дистиллятора"));
-        QCOMPARE(f.window->size(), QSize(847, 504));
+        // Four header rows: thirteen pages and more.
+        QCOMPARE(f.window->size(), QSize(847, 524));
         // What the window manager or compositor is told: a fixed size, no maximize.
-        QCOMPARE(f.window->minimumSize(), QSize(847, 504));
-        QCOMPARE(f.window->maximumSize(), QSize(847, 504));
-        QCOMPARE(f.window->windowHandle()->minimumSize(), QSize(847, 504));
-        QCOMPARE(f.window->windowHandle()->maximumSize(), QSize(847, 504));
+        QCOMPARE(f.window->minimumSize(), QSize(847, 524));
+        QCOMPARE(f.window->maximumSize(), QSize(847, 524));
+        QCOMPARE(f.window->windowHandle()->minimumSize(), QSize(847, 524));
+        QCOMPARE(f.window->windowHandle()->maximumSize(), QSize(847, 524));
         const Qt::WindowFlags flags = f.window->windowHandle()->flags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);

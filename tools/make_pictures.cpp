@@ -180,10 +180,11 @@ int main(int argc, char* argv[]) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     // The large sizes: twice what the window shows, rounded up (the start
-    // picture is shown at 874 x 505, the calculate picture at 96 x 38, the
-    // tiles at 186 x 80 and the slider at 8 x 38 logical pixels).
+    // picture is shown at 874 x 525 under four header rows, the calculate
+    // picture at 96 x 38, the tiles at 186 x 80 and the slider at 8 x 38
+    // logical pixels).
     const PictureSpec pictures[] = {
-        {"start", {1280, 768}, {1750, 1010}, Qt::white, StartPicture},
+        {"start", {1280, 768}, {1750, 1050}, Qt::white, StartPicture},
         {"calculate", {120, 48}, {240, 96}, kPageFace, CalculatePicture},
         {"tile_blue",
          {128, 128},
