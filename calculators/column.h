@@ -46,9 +46,10 @@ struct ColumnAnswers {
 
 [[nodiscard]] ColumnAnswers ColumnAnswer(const ColumnTexts& texts, std::string_view separator);
 
-// The figures the answers are written from, for the tests and the accuracy
-// notes: the strength at the top in % vol at 20 °C, and the heat that turns a
-// kilogram of that mixture into vapour, in kJ/kg.
+// The figures the answers are written from, which the tests hold against the
+// published ones (docs/accuracy.md, «Колонна»): the strength at the top in
+// % vol at 20 °C, and the heat that turns a kilogram of that mixture into
+// vapour, in kJ/kg.
 struct ColumnTop {
     double percentByVolume = 0;
     double kilojoulesPerKg = 0;
