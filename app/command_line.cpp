@@ -1,7 +1,13 @@
 #include "app/command_line.h"
 
+#include "app/page_roster.h"
+
 #include <array>
+#include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #ifndef DISTCALC_VERSION
 #error "DISTCALC_VERSION is set by the build"
@@ -49,14 +55,62 @@ bool IsSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
+// The characters of a UTF-8 text, as a terminal's columns count them.
+std::size_t Columns(std::string_view text) {
+    std::size_t columns = 0;
+    for (const char c : text) {
+        // Continuation bytes are 10xxxxxx.
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+            ++columns;
+        }
+    }
+    return columns;
+}
+
+// `words` after `start`, wrapped at `width` columns, each line ended.
+std::string Wrapped(std::string start, std::span<const std::string> words, std::size_t width) {
+    std::string text;
+    std::string line = std::move(start);
+    for (const std::string& word : words) {
+        if (Columns(line) + 1 + Columns(word) > width) {
+            text += line + "\n";
+            line = word;
+        } else {
+            line += " " + word;
+        }
+    }
+    return text + line + "\n";
+}
+
+// «страница» agreeing with the number before it: 1, 21 страница; 2, 3, 4
+// страницы; 5 to 20 страниц.
+std::string_view Pages(std::size_t count) {
+    const std::size_t units = count % 10;
+    const std::size_t tens = count % 100 / 10;
+    if (tens == 1 || units == 0 || units > 4) {
+        return "страниц";
+    }
+    return units == 1 ? "страница" : "страницы";
+}
+
+// The pages by their headers' captions, in the roster's order.
+std::string PageList() {
+    const std::span<const PageRow> roster = PageRoster();
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        const bool last = i + 1 == roster.size();
+        captions.push_back("«" + std::string(roster[i].name.caption) + "»" + (last ? "." : ","));
+    }
+    constexpr std::size_t kHelpWidth = 79;
+    return Wrapped("Калькулятор ректификатора-дистиллятора, " + std::to_string(roster.size()) +
+                       " " + std::string(Pages(roster.size())) + ":",
+                   captions, kHelpWidth);
+}
+
 }  // namespace
 
 std::string HelpText() {
-    return "Использование: distcalc [ПАРАМЕТР...]\n"
-           "Калькулятор ректификатора-дистиллятора: разведение спирта, бутылирование,\n"
-           "выход спирта из браги, поправка ареометра на температуру, рефрактометр,\n"
-           "подслащение сока, показания регулятора мощности РМ-2, смешивание спирта,\n"
-           "дробная перегонка, сахарная брага, брожение, нагрев и кипение.\n"
+    return "Использование: distcalc [ПАРАМЕТР...]\n" + PageList() +
            "\n"
            "  -h, --help     показать эту справку и выйти\n"
            "  -v, --version  показать версию и выйти\n"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pages/bottling_page.h"
+#include "pages/column_page.h"
 #include "pages/cuts_page.h"
 #include "pages/dilution_page.h"
 #include "pages/fermentation_page.h"
@@ -21,19 +22,20 @@ namespace {
 // A page is added with its row here; its header takes the next free place, in
 // a new header row when the last one is full.
 const std::array kPages{
-    PageRow{MakePage<DilutionPage>},
-    PageRow{MakePage<BottlingPage>},
-    PageRow{MakePage<MashYieldPage>},
-    PageRow{MakePage<TemperatureCorrectionPage>},
-    PageRow{MakePage<RefractometerPage>, true},
-    PageRow{MakePage<SweeteningPage>},
-    PageRow{MakePage<PowerRegulatorPage>},
-    PageRow{MakePage<MixingPage>},
-    PageRow{MakePage<CutsPage>},
-    PageRow{MakePage<SugarWashPage>},
-    PageRow{MakePage<FermentationPage>},
-    PageRow{MakePage<HeatingPage>},
-    PageRow{MakePage<PotStillPage>},
+    Row<DilutionPage>(),
+    Row<BottlingPage>(),
+    Row<MashYieldPage>(),
+    Row<TemperatureCorrectionPage>(),
+    Row<RefractometerPage>(true),
+    Row<SweeteningPage>(),
+    Row<PowerRegulatorPage>(),
+    Row<MixingPage>(),
+    Row<CutsPage>(),
+    Row<SugarWashPage>(),
+    Row<FermentationPage>(),
+    Row<HeatingPage>(),
+    Row<PotStillPage>(),
+    Row<ColumnPage>(),
 };
 
 }  // namespace

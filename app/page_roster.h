@@ -11,10 +11,11 @@
 using PageFactory = std::unique_ptr<PageBinding> (*)(form::TabControl* tabs, int index,
                                                      const PageContext& context);
 
-// One page of the window: how its binding is made. The binding describes the
-// page, its header's caption included.
+// One page of the window: how its binding is made, and its name (the
+// binding's `kName`), which --help reads without making the page.
 struct PageRow {
     PageFactory make;
+    PageName name;
     bool shownAtStart = false;  // the page the tab control opens on
 };
 
@@ -32,4 +33,10 @@ std::unique_ptr<PageBinding> MakePage(form::TabControl* tabs, int index,
     } else {
         return std::make_unique<Page>(tabs->page(index), context);
     }
+}
+
+// The roster's row of a page: its factory and its name.
+template <class Page>
+constexpr PageRow Row(bool shownAtStart = false) {
+    return {MakePage<Page>, Page::kName, shownAtStart};
 }

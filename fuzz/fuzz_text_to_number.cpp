@@ -2,8 +2,8 @@
 // against an independent reading with std::regex and strtod in the C locale;
 // NumFromText's shortcut for short numbers against its general reading; and the
 // routines that answer with a figure, a reason or nothing (mixing, cuts, sugar
-// wash, fermentation, heating and boiling) with the text in each of their boxes;
-// and the equilibrium's routines with the text's number.
+// wash, fermentation, heating and boiling, the column) with the text in each of
+// their boxes; and the equilibrium's routines with the text's number.
 
 #include <cerrno>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "alcoholometry/equilibrium.h"
+#include "calculators/column.h"
 #include "calculators/cuts.h"
 #include "calculators/fermentation.h"
 #include "calculators/heating.h"
@@ -236,6 +237,21 @@ const Routine kRoutines[] = {
              calculators::BoilingAnswer({.potCelsius = b[0], .pressureMmHg = b[1]}, sep)};
      },
      {kEveryBox}},
+    // The vapour reads the power and the losses (boxes 0 and 1), the take-off
+    // the reflux and the raw spirit too (2 to 5), the water the warming (6).
+    {{"2000", "10", "3", "20", "40", "10", "20"},
+     [](const Texts& b, const std::string& sep) {
+         const auto a = calculators::ColumnAnswer({.watts = b[0],
+                                                   .lossPercent = b[1],
+                                                   .refluxRatio = b[2],
+                                                   .rawLitres = b[3],
+                                                   .rawPercent = b[4],
+                                                   .headsPercent = b[5],
+                                                   .waterRiseDegrees = b[6]},
+                                                  sep);
+         return Answers{a.vapour, a.hearts, a.heads, a.water};
+     },
+     {0x03U, 0x3FU, 0x3FU, 0x43U}},
 };
 
 Texts WithSeparator(Texts texts, const std::string& sep) {

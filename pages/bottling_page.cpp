@@ -50,7 +50,7 @@ QString NoteName(const char* lineName) {
 }  // namespace
 
 BottlingPage::BottlingPage(QWidget* page, const PageContext& context) : PageBinding(context) {
-    describe(QStringLiteral("bottling"), QStringLiteral("Бутылирование"));
+    describe(kName);
     using form::Label;
     using form::TextBox;
     auto* conditions = new Label(page, "lblConditions", {468, 936, 5772, 264},

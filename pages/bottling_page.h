@@ -16,6 +16,8 @@
 class BottlingPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"bottling", "Бутылирование"};
+
     BottlingPage(QWidget* page, const PageContext& context);
 
     void recalculate();

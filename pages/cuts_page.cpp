@@ -3,7 +3,7 @@
 #include "calculators/cuts.h"
 
 CutsPage::CutsPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
-    describe(QStringLiteral("cuts"), QStringLiteral("Дробная перегонка"));
+    describe(kName);
     constexpr double kRawTop = 1152;
     constexpr double kHeadsTop = kRawTop + kLineStep;
     constexpr double kTailsTop = kHeadsTop + kLineStep;

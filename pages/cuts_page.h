@@ -10,6 +10,8 @@
 class CutsPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"cuts", "Дробная перегонка"};
+
     CutsPage(QWidget* page, const PageContext& context);
 
     void recalculate();

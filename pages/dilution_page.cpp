@@ -14,7 +14,7 @@ const QColor kWhite(255, 255, 255);
 }  // namespace
 
 DilutionPage::DilutionPage(QWidget* page, const PageContext& context) : PageBinding(context) {
-    describe(QStringLiteral("dilution"), QStringLiteral("Разведение спирта"));
+    describe(kName);
     using form::Label;
     using form::TextBox;
     // The sentences come first so that the boxes lie above their sample numbers.

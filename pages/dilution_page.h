@@ -13,6 +13,8 @@
 class DilutionPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"dilution", "Разведение спирта"};
+
     DilutionPage(QWidget* page, const PageContext& context);
 
     void recalculate();

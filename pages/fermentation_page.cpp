@@ -4,7 +4,7 @@
 
 FermentationPage::FermentationPage(QWidget* page, const PageContext& context)
     : SentencePage(page, context) {
-    describe(QStringLiteral("fermentation"), QStringLiteral("Брожение"));
+    describe(kName);
     constexpr double kRefractometerTop = 1152;
     constexpr double kRefractoTop = kRefractometerTop + kAnswerDrop;
     constexpr double kHydrometerTop = kRefractoTop + kTwoLines + 300;

@@ -11,6 +11,8 @@
 class FermentationPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"fermentation", "Брожение"};
+
     FermentationPage(QWidget* page, const PageContext& context);
 
     void recalculateRefractometer();

@@ -3,7 +3,7 @@
 #include "calculators/heating.h"
 
 HeatingPage::HeatingPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
-    describe(QStringLiteral("heating"), QStringLiteral("Нагрев и кипение"));
+    describe(kName);
     constexpr double kHeatTop = 1152;
     constexpr double kTimeTop = kHeatTop + kAnswerDrop;
     constexpr double kMinutesTop = kTimeTop + kOneLine + 192;

@@ -11,6 +11,8 @@
 class HeatingPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"heating", "Нагрев и кипение"};
+
     HeatingPage(QWidget* page, const PageContext& context);
 
     void recalculateHeating();

@@ -12,7 +12,7 @@ using page_style::kSentenceFont;
 }  // namespace
 
 MashYieldPage::MashYieldPage(QWidget* page, const PageContext& context) : PageBinding(context) {
-    describe(QStringLiteral("mash-yield"), QStringLiteral("Выход спирта из браги"));
+    describe(kName);
     using form::Label;
     using form::TextBox;
     auto* sentence =

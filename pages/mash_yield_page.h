@@ -12,6 +12,8 @@
 class MashYieldPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"mash-yield", "Выход спирта из браги"};
+
     MashYieldPage(QWidget* page, const PageContext& context);
 
     void recalculate();

@@ -1,7 +1,7 @@
 #include "pages/mixing_page.h"
 
 MixingPage::MixingPage(QWidget* page, const PageContext& context) : SentencePage(page, context) {
-    describe(QStringLiteral("mixing"), QStringLiteral("Смешивание спирта"));
+    describe(kName);
     constexpr double kMixTop = 1152;
     constexpr double kUpTop = 2772;
     constexpr double kMakeTop = 4392;
@@ -22,17 +22,17 @@ MixingPage::MixingPage(QWidget* page, const PageContext& context) : SentencePage
         "lblMakeSentence", kMakeTop,
         QStringLiteral("Нужно получить") + volume + QStringLiteral("мл крепостью") + strength +
             QStringLiteral("° из спирта крепостью") + strength + QStringLiteral("°"));
-    txtMixVol1_ = box("txtMixVol1", mix, kMixTop, 0, BoxKind::Volume, kGivenBlue);
-    txtMixDegr1_ = box("txtMixDegr1", mix, kMixTop, 1, BoxKind::Strength, kGivenBlue);
-    txtMixVol2_ = box("txtMixVol2", mix, kMixTop, 2, BoxKind::Volume, kGivenBlue);
-    txtMixDegr2_ = box("txtMixDegr2", mix, kMixTop, 3, BoxKind::Strength, kGivenBlue);
-    txtUpVol_ = box("txtUpVol", up, kUpTop, 0, BoxKind::Volume, kGivenBlue);
-    txtUpDegr_ = box("txtUpDegr", up, kUpTop, 1, BoxKind::Strength, kGivenBlue);
-    txtUpSpirit_ = box("txtUpSpirit", up, kUpTop, 2, BoxKind::Strength, kGivenBlue);
-    txtUpTarget_ = box("txtUpTarget", up, kUpTop, 3, BoxKind::Strength, kWantedGreen);
-    txtMakeVol_ = box("txtMakeVol", make, kMakeTop, 0, BoxKind::Volume, kWantedGreen);
-    txtMakeDegr_ = box("txtMakeDegr", make, kMakeTop, 1, BoxKind::Strength, kWantedGreen);
-    txtMakeSpirit_ = box("txtMakeSpirit", make, kMakeTop, 2, BoxKind::Strength, kGivenBlue);
+    txtMixVol1_ = box("txtMixVol1", mix, kMixTop, 0, BoxKind::Volume);
+    txtMixDegr1_ = box("txtMixDegr1", mix, kMixTop, 1, BoxKind::Strength);
+    txtMixVol2_ = box("txtMixVol2", mix, kMixTop, 2, BoxKind::Volume);
+    txtMixDegr2_ = box("txtMixDegr2", mix, kMixTop, 3, BoxKind::Strength);
+    txtUpVol_ = box("txtUpVol", up, kUpTop, 0, BoxKind::Volume);
+    txtUpDegr_ = box("txtUpDegr", up, kUpTop, 1, BoxKind::Strength);
+    txtUpSpirit_ = box("txtUpSpirit", up, kUpTop, 2, BoxKind::Strength);
+    txtUpTarget_ = box("txtUpTarget", up, kUpTop, 3, BoxKind::Strength, BoxRole::Wanted);
+    txtMakeVol_ = box("txtMakeVol", make, kMakeTop, 0, BoxKind::Volume, BoxRole::Wanted);
+    txtMakeDegr_ = box("txtMakeDegr", make, kMakeTop, 1, BoxKind::Strength, BoxRole::Wanted);
+    txtMakeSpirit_ = box("txtMakeSpirit", make, kMakeTop, 2, BoxKind::Strength);
     lblMix_ = answer("lblMix", kMixTop + kAnswerDrop, kTwoLines);
     lblUp_ = answer("lblUp", kUpTop + kAnswerDrop, kTwoLines);
     lblMake_ = answer("lblMake", kMakeTop + kAnswerDrop, kTwoLines);

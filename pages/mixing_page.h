@@ -12,6 +12,8 @@
 class MixingPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"mixing", "Смешивание спирта"};
+
     MixingPage(QWidget* page, const PageContext& context);
 
     void recalculateBlend();

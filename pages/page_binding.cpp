@@ -6,9 +6,9 @@
 #include "form/announcer.h"
 #include "form/sentence_geometry.h"
 
-void PageBinding::describe(const QString& key, const QString& caption) {
-    description_.key = key;
-    description_.caption = caption;
+void PageBinding::describe(const PageName& name) {
+    description_.key = QString::fromLatin1(name.key);
+    description_.caption = QString::fromUtf8(name.caption);
 }
 
 BoxDescription& PageBinding::boxDescription(const form::TextBox* box) {
@@ -30,6 +30,10 @@ void PageBinding::coverSample(form::TextBox* box, const form::Label* sentence,
     described.sentence = sentence->objectName();
     described.sample = sample;
     described.occurrence = occurrence;
+}
+
+void PageBinding::describeRole(const form::TextBox* box, BoxRole role) {
+    boxDescription(box).role = role;
 }
 
 void PageBinding::centreOnBlankRun(form::TextBox* box, const form::Label* sentence, int run) {

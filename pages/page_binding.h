@@ -13,15 +13,24 @@
 #include "form/picture_button.h"
 #include "form/text.h"
 #include "form/text_box.h"
+#include "pages/box_role.h"
 #include "pages/page_context.h"
+
+// A page's key and its header's caption, declared once in its binding's class
+// (`kName`), so that the roster and --help know them before any page is made.
+struct PageName {
+    const char* key = "";      // a short Latin name: row tags, file names, opening a page
+    const char* caption = "";  // its header's caption, UTF-8
+};
 
 // A box the user types into, as its page lays it out.
 struct BoxDescription {
     QString name;
-    QString sentence;           // the label whose sentence it stands in, or empty
-    QString sample;             // the number it hides there, or empty for a run of blanks
-    int occurrence = 0;         // which such number or which run of blanks
-    bool recalculates = false;  // its change runs the page's routine
+    QString sentence;             // the label whose sentence it stands in, or empty
+    QString sample;               // the number it hides there, or empty for a run of blanks
+    int occurrence = 0;           // which such number or which run of blanks
+    bool recalculates = false;    // its change runs the page's routine
+    BoxRole role = BoxRole::Own;  // its colours, when a sentence page's
 };
 
 // What a page is, as its binding made it: the one place that says so, read by
@@ -50,8 +59,8 @@ class PageBinding : public QObject {
     void ran();
 
   protected:
-    // The page's key and its header's caption.
-    void describe(const QString& key, const QString& caption);
+    // The page's key and its header's caption: its class's `kName`.
+    void describe(const PageName& name);
     // Places `box` over the `occurrence`-th `sample` number of `sentence`.
     void coverSample(form::TextBox* box, const form::Label* sentence, const QString& sample,
                      int occurrence = 0);
@@ -59,6 +68,8 @@ class PageBinding : public QObject {
     void centreOnBlankRun(form::TextBox* box, const form::Label* sentence, int run);
     // A box that stands in no sentence.
     void describeBox(form::TextBox* box);
+    // The colours a sentence page gives `box`.
+    void describeRole(const form::TextBox* box, BoxRole role);
     // Boxes whose change runs one of the page's routines.
     void describeRecalculating(std::initializer_list<form::TextBox*> boxes);
     // The labels, or the box, where the page answers, as one answer read together.

@@ -15,7 +15,7 @@ const QColor kPotRed(176, 0, 0);
 
 PotStillPage::PotStillPage(QWidget* page, const PageContext& context)
     : SentencePage(page, context) {
-    describe(QStringLiteral("pot-still"), QStringLiteral("Перегонка в кубе"));
+    describe(kName);
     constexpr double kRunTop = 1152;
     constexpr double kStopTop = kRunTop + kLineStep;
     constexpr double kStartTop = kStopTop + kAnswerDrop;

@@ -14,6 +14,8 @@
 class PotStillPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"pot-still", "Перегонка в кубе"};
+
     PotStillPage(QWidget* page, const PageContext& context);
 
     void recalculate();

@@ -19,7 +19,7 @@ constexpr std::int16_t kStartRatedPower = 2950;
 
 PowerRegulatorPage::PowerRegulatorPage(QWidget* page, const PageContext& context)
     : PageBinding(context) {
-    describe(QStringLiteral("power-regulator"), QStringLiteral("Регулятор мощности РМ-2"));
+    describe(kName);
     using form::Label;
     using form::TextBox;
     auto* ratedSentence =

@@ -14,6 +14,8 @@
 class PowerRegulatorPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"power-regulator", "Регулятор мощности РМ-2"};
+
     PowerRegulatorPage(QWidget* page, const PageContext& context);
 
     // The wanted power's box changed: a new reading.

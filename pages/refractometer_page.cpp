@@ -45,7 +45,7 @@ RefractometerPage::RefractometerPage(form::TabControl* tabs, int pageIndex,
       linBSG_(QStringLiteral("linBSG"),
               AddLine(tabs->page(pageIndex), form::ElementName("linBSG", 0), 1348, 4100, 1348, 4300,
                       kGrey)) {
-    describe(QStringLiteral("refractometer"), QStringLiteral("Рефрактометр"));
+    describe(kName);
     using form::Label;
     using form::Picture;
     using form::TextBox;

@@ -16,6 +16,8 @@
 class RefractometerPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"refractometer", "Рефрактометр"};
+
     // `pageIndex` is the tab control's page this one is shown on.
     RefractometerPage(form::TabControl* tabs, int pageIndex, const PageContext& context);
 

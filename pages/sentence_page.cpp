@@ -8,6 +8,8 @@ using page_style::kAnswerFont;
 using page_style::kSentenceFont;
 
 const QColor kWhite(255, 255, 255);
+const QColor kGivenBlue(0, 0, 192);
+const QColor kWantedGreen(0, 64, 0);
 const QColor kAnswerRed(128, 0, 0);
 
 // Each box shows the longest text it takes whole, digits and a separator in
@@ -49,13 +51,15 @@ form::Label* SentencePage::sentence(const char* name, double top, const QString&
 }
 
 form::TextBox* SentencePage::box(const char* name, const form::Label* sentence, double top, int run,
-                                 BoxKind kind, QColor textColor) {
+                                 BoxKind kind, BoxRole role) {
     const bool volume = kind == BoxKind::Volume;
+    const QColor textColor = role == BoxRole::Wanted ? kWantedGreen : kGivenBlue;
     auto* box = new form::TextBox(
         page_, QString::fromLatin1(name),
         {0, top - kBoxRise, volume ? kVolumeWidth : kStrengthWidth, kBoxHeight}, kSentenceFont,
         textColor, kWhite, volume ? kVolumeLength : kStrengthLength);
     centreOnBlankRun(box, sentence, run);
+    describeRole(box, role);
     return box;
 }
 

@@ -21,9 +21,6 @@ class SentencePage : public PageBinding {
     // strength, a share or a reading decimals such as 96,6, 38,55 or 1,0805.
     enum class BoxKind { Volume, Strength };
 
-    static inline const QColor kGivenBlue{0, 0, 192};
-    static inline const QColor kWantedGreen{0, 64, 0};
-
     // Sentences stand this far apart when one follows another.
     static constexpr double kLineStep = 480;
     // An answer's top under the top of its last sentence, and its height:
@@ -38,9 +35,10 @@ class SentencePage : public PageBinding {
     [[nodiscard]] static QString run(BoxKind kind);
 
     form::Label* sentence(const char* name, double top, const QString& caption);
-    // A box on the `run`-th run of blanks of `sentence`, which stands at `top`.
+    // A box on the `run`-th run of blanks of `sentence`, which stands at `top`,
+    // in the colours of its role (recorded in the page's description).
     form::TextBox* box(const char* name, const form::Label* sentence, double top, int run,
-                       BoxKind kind, QColor textColor = kGivenBlue);
+                       BoxKind kind, BoxRole role = BoxRole::Given);
     // A hidden answer at `top`, centred across the page.
     form::Label* answer(const char* name, double top, double height = kOneLine);
     // The note at the foot of the page, beside the calculate picture, in

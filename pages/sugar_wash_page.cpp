@@ -4,7 +4,7 @@
 
 SugarWashPage::SugarWashPage(QWidget* page, const PageContext& context)
     : SentencePage(page, context) {
-    describe(QStringLiteral("sugar-wash"), QStringLiteral("Сахарная брага"));
+    describe(kName);
     constexpr double kSugarTop = 1152;
     constexpr double kEfficiencyTop = kSugarTop + kLineStep;
     constexpr double kRawTop = kEfficiencyTop + kLineStep;

@@ -10,6 +10,8 @@
 class SugarWashPage : public SentencePage {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"sugar-wash", "Сахарная брага"};
+
     SugarWashPage(QWidget* page, const PageContext& context);
 
     void recalculate();

@@ -16,7 +16,7 @@ const QColor kPercentGreen(0, 128, 0);
 }  // namespace
 
 SweeteningPage::SweeteningPage(QWidget* page, const PageContext& context) : PageBinding(context) {
-    describe(QStringLiteral("sweetening"), QStringLiteral("Подслащение сока"));
+    describe(kName);
     using form::Label;
     using form::TextBox;
     auto* juiceSentence = new Label(

@@ -11,6 +11,8 @@
 class SweeteningPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"sweetening", "Подслащение сока"};
+
     SweeteningPage(QWidget* page, const PageContext& context);
 
     void recalculate();

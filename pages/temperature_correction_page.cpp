@@ -14,8 +14,7 @@ using page_style::kSentenceFont;
 
 TemperatureCorrectionPage::TemperatureCorrectionPage(QWidget* page, const PageContext& context)
     : PageBinding(context) {
-    describe(QStringLiteral("temperature-correction"),
-             QStringLiteral("Коррекция спиртуозности по Т°"));
+    describe(kName);
     using form::Label;
     using form::TextBox;
     auto* sentence =

@@ -12,6 +12,8 @@
 class TemperatureCorrectionPage : public PageBinding {
     Q_OBJECT
   public:
+    static constexpr PageName kName{"temperature-correction", "Коррекция спиртуозности по Т°"};
+
     TemperatureCorrectionPage(QWidget* page, const PageContext& context);
 
     void recalculate();

@@ -3,6 +3,8 @@
 
 #include "app/command_line.h"
 
+#include "app/page_roster.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -60,6 +62,32 @@ TEST(CommandLineTest, HelpWinsOverAWrongArgumentAndNamesNoManualPage) {
     EXPECT_EQ(outcome->output, HelpText());
     // qt6options(7) and its like are in no Debian 12 package.
     EXPECT_FALSE(std::regex_search(HelpText(), std::regex(R"(\w\([1-9]\))"))) << HelpText();
+}
+
+// The help lists every page by its header's caption, in the headers' order,
+// in lines a terminal of 80 columns shows whole.
+TEST(CommandLineTest, HelpNamesEveryPageOfTheRoster) {
+    const std::string help = HelpText();
+    std::size_t from = 0;
+    for (const PageRow& row : PageRoster()) {
+        const std::string caption = "«" + std::string(row.name.caption) + "»";
+        const std::size_t at = help.find(caption, from);
+        ASSERT_NE(at, std::string::npos) << caption << " missing or out of order in\n" << help;
+        from = at + caption.size();
+    }
+    EXPECT_NE(help.find(std::to_string(PageRoster().size()) + " страниц"), std::string::npos)
+        << help;
+    std::size_t lineStart = 0;
+    while (lineStart < help.size()) {
+        const std::size_t lineEnd = help.find('\n', lineStart);
+        const std::string line = help.substr(lineStart, lineEnd - lineStart);
+        std::size_t columns = 0;
+        for (const char c : line) {
+            columns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+        }
+        EXPECT_LE(columns, 79U) << line;
+        lineStart = lineEnd + 1;
+    }
 }
 
 struct Session {

@@ -76,36 +76,54 @@ class HeaderGridTest : public QObject {
         QCOMPARE(FirstControlUnderTheHeaders(f.window->tabs()), QString());
     }
 
-    void morePagesOpenAThirdRowBelowWhichAllStays_data() {
+    // The roster's names (what --help lists) are the ones each binding
+    // describes its page by, and the headers show them in the roster's order.
+    void theRosterNamesEachPageAsItsBindingDoes() {
+        WindowFixture f;
+        const std::span<const PageRow> roster = PageRoster();
+        QCOMPARE(f.window->pages().size(), roster.size());
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            const PageDescription& page = f.window->pages()[i]->description();
+            QCOMPARE(page.key, QString::fromLatin1(roster[i].name.key));
+            QCOMPARE(page.caption, QString::fromUtf8(roster[i].name.caption));
+            QCOMPARE(f.window->tabs()->header(int(i))->text(), page.caption);
+        }
+    }
+
+    void morePagesOpenMoreRowsBelowWhichAllStays_data() {
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("lastRowHeaders");
         QTest::newRow("nine pages") << 9 << 1;
         QTest::newRow("twelve pages") << 12 << 4;
+        QTest::newRow("thirteen pages: a fourth row") << 13 << 1;
+        QTest::newRow("fourteen pages") << 14 << 2;
     }
 
-    void morePagesOpenAThirdRowBelowWhichAllStays() {
+    void morePagesOpenMoreRowsBelowWhichAllStays() {
         QFETCH(int, pages);
         QFETCH(int, lastRowHeaders);
+        const int rows = (pages + 3) / 4;
         const std::vector<PageRow> two = RosterOf(8);
         const std::unique_ptr<MainWindow> eight = WindowOf(two);
         const std::vector<PageRow> roster = RosterOf(pages);
         const std::unique_ptr<MainWindow> grown = WindowOf(roster);
         form::TabControl* tabs = grown->tabs();
         QCOMPARE(tabs->count(), pages);
-        QCOMPARE(tabs->headerRows(), 3);
+        QCOMPARE(tabs->headerRows(), rows);
         for (int i = 8; i < pages; ++i) {
-            QCOMPARE(tabs->header(i)->geometry().top(), 40);
+            QCOMPARE(tabs->header(i)->geometry().top(), 20 * (i / 4));
             QCOMPARE(tabs->header(i)->geometry().left(), tabs->header(i - 8)->geometry().left());
             QCOMPARE(tabs->header(i)->width(), tabs->header(0)->width());
         }
-        QCOMPARE(pages - 8, lastRowHeaders);
+        QCOMPARE(pages - 4 * (rows - 1), lastRowHeaders);
         QCOMPARE(FirstControlUnderTheHeaders(tabs), QString());
-        // Taller by one row of 20 px, the window as a whole too; the start
-        // picture still covers it all.
-        const QSize wanted = eight->size() + QSize(0, 20);
+        // Taller by 20 px a row, the window as a whole too; the start picture
+        // still covers it all.
+        const int taller = 20 * (rows - 2);
+        const QSize wanted = eight->size() + QSize(0, taller);
         QCOMPARE(grown->size(), wanted);
         QCOMPARE(grown->minimumSize(), wanted);
-        QCOMPARE(tabs->height(), eight->tabs()->height() + 20);
+        QCOMPARE(tabs->height(), eight->tabs()->height() + taller);
         QVERIFY(grown->startPicture()->geometry().contains(grown->rect()));
         // Each page's controls keep their own coordinates and stand one row lower
         // in the window.
@@ -117,7 +135,7 @@ class HeaderGridTest : public QObject {
                 QCOMPARE(after[i]->objectName(), before[i]->objectName());
                 QCOMPARE(after[i]->geometry(), before[i]->geometry());
                 QCOMPARE(after[i]->mapTo(grown.get(), QPoint(0, 0)),
-                         before[i]->mapTo(eight.get(), QPoint(0, 0)) + QPoint(0, 20));
+                         before[i]->mapTo(eight.get(), QPoint(0, 0)) + QPoint(0, taller));
             }
         }
     }

@@ -58,9 +58,10 @@ constexpr double kEdgeTolerance = 1.0;
 // How far a box's text may stand from its sentence's baseline, in pixels.
 constexpr double kBaselineTolerance = 3.0;
 
-// Every box of every page with the colours it is drawn in: blue for a figure
-// the user has, dark green or red for the one wanted, on white or on the page's
-// grey.
+// The boxes of the pages that keep colours of their own, with the colours they
+// are drawn in: blue for a figure the user has, dark green or red for the one
+// wanted, on white or on the page's grey. The sentence pages' boxes take their
+// colours from their role, which their description records.
 struct BoxColours {
     const char* page;
     const char* box;
@@ -95,48 +96,6 @@ const BoxColours kBoxColours[] = {
     {"power-regulator", "txtPower", kGiven, kPageGrey},
     {"power-regulator", "txtPowerNeed", QColor(192, 0, 0), kPageGrey},
     {"power-regulator", "txtVolt", kGreen, kPageGrey},
-    {"mixing", "txtMixVol1", kGiven, kWhite},
-    {"mixing", "txtMixDegr1", kGiven, kWhite},
-    {"mixing", "txtMixVol2", kGiven, kWhite},
-    {"mixing", "txtMixDegr2", kGiven, kWhite},
-    {"mixing", "txtUpVol", kGiven, kWhite},
-    {"mixing", "txtUpDegr", kGiven, kWhite},
-    {"mixing", "txtUpSpirit", kGiven, kWhite},
-    {"mixing", "txtUpTarget", kDarkGreen, kWhite},
-    {"mixing", "txtMakeVol", kDarkGreen, kWhite},
-    {"mixing", "txtMakeDegr", kDarkGreen, kWhite},
-    {"mixing", "txtMakeSpirit", kGiven, kWhite},
-    {"cuts", "txtCutVol", kGiven, kWhite},
-    {"cuts", "txtCutDegr", kGiven, kWhite},
-    {"cuts", "txtHeadsShare", kGiven, kWhite},
-    {"cuts", "txtHeadsDegr", kGiven, kWhite},
-    {"cuts", "txtTailsShare", kGiven, kWhite},
-    {"cuts", "txtTailsDegr", kGiven, kWhite},
-    {"cuts", "txtHeartsDegr", kGiven, kWhite},
-    {"cuts", "txtDrinkDegr", kGiven, kWhite},
-    {"sugar-wash", "txtSugar", kGiven, kWhite},
-    {"sugar-wash", "txtWater", kGiven, kWhite},
-    {"sugar-wash", "txtFermentEff", kGiven, kWhite},
-    {"sugar-wash", "txtRecovery", kGiven, kWhite},
-    {"sugar-wash", "txtRawDegr", kGiven, kWhite},
-    {"fermentation", "txtBrixBefore", kGiven, kWhite},
-    {"fermentation", "txtBrixAfter", kGiven, kWhite},
-    {"fermentation", "txtWortFactor", kGiven, kWhite},
-    {"fermentation", "txtGravityBefore", kGiven, kWhite},
-    {"fermentation", "txtGravityAfter", kGiven, kWhite},
-    {"heating", "txtHeatVol", kGiven, kWhite},
-    {"heating", "txtHeatFrom", kGiven, kWhite},
-    {"heating", "txtHeatTo", kGiven, kWhite},
-    {"heating", "txtHeatPower", kGiven, kWhite},
-    {"heating", "txtHeatEff", kGiven, kWhite},
-    {"heating", "txtHeatMinutes", kGiven, kWhite},
-    {"heating", "txtPotTemp", kGiven, kWhite},
-    {"heating", "txtPressure", kGiven, kWhite},
-    {"pot-still", "txtRunVol", kGiven, kWhite},
-    {"pot-still", "txtRunDegr", kGiven, kWhite},
-    {"pot-still", "txtRunPower", kGiven, kWhite},
-    {"pot-still", "txtRunEff", kGiven, kWhite},
-    {"pot-still", "txtRunStop", kGiven, kWhite},
 };
 
 // Typing into one box, then into the next, as a user does to reach a page's
@@ -195,9 +154,18 @@ const std::vector<ShownText>& ShownTexts() {
         {"sugar-wash-share", "sugar-wash", {{"txtFermentEff", "101"}}, "lblWash"},
         {"sugar-wash-strength", "sugar-wash", {{"txtRawDegr", "101"}}, "lblWash"},
         {"sugar-wash-too-large", "sugar-wash", {{"txtSugar", "1e300"}}, "lblWash"},
-        {"sugar-wash-answer", "sugar-wash", {{"txtSugar", "9999,99"}, {"txtWater", "99999"}}, "lblWash"},
-        {"sugar-wash-yeast", "sugar-wash", {{"txtSugar", "9999,99"}, {"txtWater", "99999"}}, "lblYeast"},
-        {"sugar-wash-raw", "sugar-wash", {{"txtSugar", "9999,99"}, {"txtWater", "99999"}}, "lblRaw"},
+        {"sugar-wash-answer",
+         "sugar-wash",
+         {{"txtSugar", "9999,99"}, {"txtWater", "99999"}},
+         "lblWash"},
+        {"sugar-wash-yeast",
+         "sugar-wash",
+         {{"txtSugar", "9999,99"}, {"txtWater", "99999"}},
+         "lblYeast"},
+        {"sugar-wash-raw",
+         "sugar-wash",
+         {{"txtSugar", "9999,99"}, {"txtWater", "99999"}},
+         "lblRaw"},
         {"sugar-wash-warning", "sugar-wash", {{"txtSugar", "7"}}, "lblWashWarning"},
         {"refractometer-before", "fermentation", {{"txtBrixBefore", "41"}}, "lblRefracto"},
         {"refractometer-after", "fermentation", {{"txtBrixAfter", "25"}}, "lblRefracto"},
@@ -604,6 +572,15 @@ class LayoutTest : public QObject {
             QTest::newRow(row.box) << QString::fromLatin1(row.page) << QString::fromLatin1(row.box)
                                    << row.text << row.base;
         }
+        for (const PageUnderTest& page : PagesUnderTest()) {
+            for (const BoxUnderTest& box : page.boxes) {
+                if (box.role != BoxRole::Own) {
+                    QTest::newRow(box.name)
+                        << QString::fromLatin1(page.key) << QString::fromLatin1(box.name)
+                        << (box.role == BoxRole::Wanted ? kDarkGreen : kGiven) << kWhite;
+                }
+            }
+        }
     }
 
     void everyBoxInItsColours() {
@@ -623,7 +600,8 @@ class LayoutTest : public QObject {
         QCOMPARE(drawn.pixelColor(drawn.width() - 3, drawn.height() / 2), base);
     }
 
-    // The table leaves no box out: a new box gets its colours written down.
+    // No box is left out: a box of a page with colours of its own has them
+    // written down in the table, a sentence page's box its role; never both.
     void everyBoxHasItsColoursInTheTable() {
         WindowFixture f;
         for (const QLineEdit* edit : f.window->findChildren<QLineEdit*>()) {
@@ -631,7 +609,14 @@ class LayoutTest : public QObject {
                                             [&](const BoxColours& row) {
                                                 return edit->objectName() == QLatin1String(row.box);
                                             });
-            QVERIFY2(listed, qPrintable(edit->objectName()));
+            bool described = false;
+            for (const PageUnderTest& page : PagesUnderTest()) {
+                for (const BoxUnderTest& box : page.boxes) {
+                    described = described || (edit->objectName() == QLatin1String(box.name) &&
+                                              box.role != BoxRole::Own);
+                }
+            }
+            QVERIFY2(listed != described, qPrintable(edit->objectName()));
         }
     }
 

@@ -35,6 +35,7 @@ const std::vector<std::pair<const char*, std::vector<UseStep>>>& TypicalUses() {
         {"fermentation", {{S::Press, "cmdFerment"}}},
         {"heating", {{S::Type, "txtHeatVol", "40"}, {S::Type, "txtPotTemp", "88"}}},
         {"pot-still", {{S::Type, "txtRunVol", "40"}, {S::Type, "txtRunStop", "20"}}},
+        {"column", {{S::Type, "txtColPower", "3000"}, {S::Type, "txtReflux", "4"}}},
     };
     return uses;
 }
@@ -73,7 +74,7 @@ std::vector<PageUnderTest> Describe() {
         std::vector<BoxUnderTest> boxes;
         for (const BoxDescription& box : page.boxes) {
             boxes.push_back({Kept(box.name), box.sentence.isEmpty() ? nullptr : Kept(box.sentence),
-                             Kept(box.sample), box.occurrence, box.recalculates});
+                             Kept(box.sample), box.occurrence, box.recalculates, box.role});
         }
         pages.push_back({Kept(page.key), Kept(page.caption), std::move(boxes),
                          Names(page.keyboardOrder),

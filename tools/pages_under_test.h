@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "pages/box_role.h"
+
 // What the tests and the tools know of each page of the window, in the order of
 // its headers: what its binding describes, and a typical use, the one fact the
 // window does not know. A new page adds its typical use here.
@@ -13,6 +15,7 @@ struct BoxUnderTest {
     const char* sample = "";         // the number it hides there, or "" for a run of blanks
     int occurrence = 0;              // which such number or which run of blanks
     bool recalculates = true;        // its change runs the page's routine
+    BoxRole role = BoxRole::Own;     // its colours, when a sentence page's
 };
 
 // One step of a typical use.

@@ -324,6 +324,15 @@ SCENARIOS = {
          heard_note(r"^Первые капли — около 53,2 % об\., около 6,53 л/ч; в кубе 93,1 °C"
                     r".*За \d+ ч \d+ мин, до \d+,\d °C в кубе: в банку \d+,\d\d л по")),
     ],
+    "Колонна": [
+        ("the box value is read whole", keys("Tab"), heard_value("2000")),
+        ("typing speaks the vapour", select_and_type("3000"),
+         heard_note(r"^Пар: 13,67 л/ч спирта 97,7 % об\.")),
+        ("Return speaks the four answers", keys("Return"),
+         heard_note(r"^Пар: 13,67 л/ч.*Тело: отбор 3417 мл/ч.*Головы 819 мл.*в 10 раз медленнее тела.*Воды на дефлегматор и холодильник: 1,93 л/мин")),
+        ("a refused reflux ratio speaks its reason", lambda: (key("Tab", "Tab"), key("ctrl+a"), type_text("150")),
+         heard_note(r"В поле «флегмовое число» нужно число от 0 до 100")),
+    ],
 }
 
 
