@@ -71,10 +71,10 @@ class StartScreenTest : public QObject {
             QTest::keyClick(f.window.get(), Qt::Key_Return, Qt::ShiftModifier);
         } else if (trigger == "key-tab") {
             QTest::keyClick(f.window.get(), Qt::Key_Tab);
-        } else if (trigger == "click") {
-            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(400, 100));
+        } else if (trigger == "click") {  // on the page area, below the header rows
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(400, 300));
         } else {
-            QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(400, 100));
+            QTest::mouseDClick(picture, Qt::LeftButton, {}, QPoint(400, 300));
         }
         auto* tabs = f.find<form::TabControl>("tabTornik");
         QVERIFY(tabs->isVisible());
