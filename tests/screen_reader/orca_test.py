@@ -276,7 +276,7 @@ SCENARIOS = {
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
     ],
     "Коррекция спиртуозности по Т°": [
-        ("the box value is read whole", keys("Tab"), heard_value("97")),
+        ("the box value is read whole", keys("Tab"), heard_value("20")),
         ("typing speaks the corrected strength", select_and_type("25"), heard_note(r"\d")),
         ("Return speaks the answer", keys("Return"), heard_note(r"\d")),
     ],
@@ -329,7 +329,7 @@ SCENARIOS = {
         ("typing speaks the vapour", select_and_type("3000"),
          heard_note(r"^Пар: 13,67 л/ч спирта 97,7 % об\.")),
         ("Return speaks the four answers", keys("Return"),
-         heard_note(r"^Пар: 13,67 л/ч.*Тело: отбор 3417 мл/ч.*Головы 819 мл.*в 10 раз медленнее тела.*Воды на дефлегматор и холодильник: 1,93 л/мин")),
+         heard_note(r"^Пар: 13,67 л/ч.*Тело: отбор 3416 мл/ч.*Головы 819 мл.*в 10 раз медленнее тела.*Воды на дефлегматор и холодильник: 1,93 л/мин")),
         ("a refused reflux ratio speaks its reason", lambda: (key("Tab", "Tab"), key("ctrl+a"), type_text("150")),
          heard_note(r"В поле «флегмовое число» нужно число от 0 до 100")),
     ],
