@@ -20,12 +20,6 @@ struct Edit {
     const char* keys;
 };
 
-// An answer's caption after the edits, or nullptr where it is hidden.
-struct Shown {
-    const char* answer;
-    const char* caption;
-};
-
 struct Case {
     const char* tag;
     const char* separator;
@@ -81,17 +75,6 @@ const std::vector<Case>& Cases() {
     };
     // clang-format on
     return cases;
-}
-
-void CheckAnswers(const WindowFixture& f, const std::vector<Shown>& answers) {
-    for (const Shown& shown : answers) {
-        if (!shown.caption) {
-            QVERIFY2(f.find(shown.answer)->isHidden(), shown.answer);
-        } else {
-            QVERIFY2(f.find(shown.answer)->isVisible(), shown.answer);
-            QCOMPARE(f.caption(shown.answer), QString::fromUtf8(shown.caption));
-        }
-    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "app/main_window.h"
 
@@ -36,3 +37,21 @@ struct WindowFixture {
     int beeps = 0;
     std::unique_ptr<MainWindow> window;
 };
+
+// An answer's caption after a test's edits, or nullptr where it is hidden.
+struct Shown {
+    const char* answer;
+    const char* caption;
+};
+
+// Each answer shows its caption, or is hidden where the caption is nullptr.
+inline void CheckAnswers(const WindowFixture& f, const std::vector<Shown>& answers) {
+    for (const Shown& shown : answers) {
+        if (!shown.caption) {
+            QVERIFY2(f.find(shown.answer)->isHidden(), shown.answer);
+        } else {
+            QVERIFY2(f.find(shown.answer)->isVisible(), shown.answer);
+            QCOMPARE(f.caption(shown.answer), QString::fromUtf8(shown.caption));
+        }
+    }
+}
