@@ -62,7 +62,9 @@ double EthanolMmHgAtKelvin(double kelvin) {
 // 24 (1932) 882, published_equilibrium.h): the liquid that boils at each row's
 // temperature and the vapour over each row's liquid. The textbook set
 // (τ12 = −0,801 + 246,2/T, τ21 = 3,458 − 586,1/T, α = 0,3) misses those rows
-// by up to 3,9 % vol; this one by 1,1. docs/accuracy.md lists every residual.
+// by up to 3,9 % vol; this one by 1,1 at most, and within 1,0 for a reading
+// within the last published digit of each row's temperature.
+// docs/accuracy.md lists every residual.
 struct Nrtl {
     double a12, b12;  // ethanol in water: τ12 = a12 + b12/T
     double a21, b21;  // water in ethanol: τ21 = a21 + b21/T
