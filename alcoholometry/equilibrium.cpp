@@ -12,10 +12,6 @@ constexpr double kZeroCelsiusInKelvin = 273.15;
 constexpr double kMmHgPerMegapascal = 1e6 / 133.322368;
 constexpr double kMmHgPerKilopascal = 1e3 / 133.322368;
 
-// Grams in a mole of each.
-constexpr double kEthanolGrams = 46.069;
-constexpr double kWaterGrams = 18.015;
-
 // Pure water's saturation pressure by the IAPWS Industrial Formulation 1997
 // (IAPWS R7-97, 2012 revision, region 4, equation 30 with table 34): the steam
 // tables themselves, within 0,01 °C of their boiling points.
@@ -280,8 +276,8 @@ Figure MassFractionOfMoles(double moleFraction) {
     if (!(moleFraction >= 0 && moleFraction <= 1)) {
         return {0, Refusal::StrengthOutOfRange};
     }
-    const double ethanol = moleFraction * kEthanolGrams;
-    return {ethanol / (ethanol + (1 - moleFraction) * kWaterGrams)};
+    const double ethanol = moleFraction * kEthanolGramsPerMole;
+    return {ethanol / (ethanol + (1 - moleFraction) * kWaterGramsPerMole)};
 }
 
 Figure PercentByVolumeOfMoles(double moleFraction) {
@@ -294,8 +290,8 @@ Figure MoleFractionOfPercent(double percentByVolume) {
     if (!mass.ok()) {
         return mass;
     }
-    const double ethanol = mass.value / kEthanolGrams;
-    return {ethanol / (ethanol + (1 - mass.value) / kWaterGrams)};
+    const double ethanol = mass.value / kEthanolGramsPerMole;
+    return {ethanol / (ethanol + (1 - mass.value) / kWaterGramsPerMole)};
 }
 
 }  // namespace alcoholometry

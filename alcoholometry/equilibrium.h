@@ -17,6 +17,22 @@ namespace alcoholometry {
 inline constexpr double kLowestMmHg = 600;
 inline constexpr double kHighestMmHg = 800;
 
+// Grams in a mole of each (IUPAC standard atomic weights).
+inline constexpr double kEthanolGramsPerMole = 46.069;
+inline constexpr double kWaterGramsPerMole = 18.015;
+
+// The molar heats of vaporization at the normal boiling points, kJ/mol (CRC
+// Handbook of Chemistry and Physics, «Enthalpy of vaporization»: ethanol 38,56
+// at 78,29 °C, water 40,65 at 100 °C).
+inline constexpr double kEthanolKjPerMole = 38.56;
+inline constexpr double kWaterKjPerMole = 40.65;
+
+// A mixture's molar heat of vaporization, kJ/mol, with `moleFraction` of its
+// molecules ethanol's: the mole-weighted mean of the two, no heat of mixing.
+[[nodiscard]] constexpr double MolarHeatOfVaporization(double moleFraction) {
+    return moleFraction * kEthanolKjPerMole + (1 - moleFraction) * kWaterKjPerMole;
+}
+
 // The saturated vapour pressures, in mm Hg, of pure water and of pure ethanol
 // at `celsius`.
 [[nodiscard]] double WaterVapourMmHg(double celsius);

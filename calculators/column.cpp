@@ -12,15 +12,9 @@ namespace {
 // The column stands under the normal pressure: the page has no pressure box.
 constexpr double kColumnMmHg = 760;
 
-// Molar enthalpies of vaporization at the normal boiling points, kJ/mol (CRC
-// Handbook of Chemistry and Physics, «Enthalpy of vaporization»: water 40.65 at
-// 100 °C, ethanol 38.56 at 78.29 °C), and the molar masses, g/mol, that the
-// equilibrium model counts with. A mixture's heat is taken as its molecules'
-// mole-weighted sum (no heat of mixing).
-constexpr double kWaterKjPerMol = 40.65;
-constexpr double kEthanolKjPerMol = 38.56;
-constexpr double kWaterGramsPerMol = 18.015;
-constexpr double kEthanolGramsPerMol = 46.069;
+// The molar masses and heats of vaporization are the equilibrium model's.
+using alcoholometry::kEthanolGramsPerMole;
+using alcoholometry::kWaterGramsPerMole;
 
 // Cooling water: 4.19 kJ/(kg·°C), 1 kg per litre.
 constexpr double kWaterHeatCapacity = 4.19;
@@ -101,8 +95,8 @@ void TakeOff(const ColumnTexts& texts, double litresPerHour, double topPercent,
 ColumnTop TopOfTheColumn() {
     const alcoholometry::BoilingRange range = alcoholometry::BoilingRangeAt(kColumnMmHg);
     const double x = range.azeotropeMoleFraction;
-    const double kjPerMol = x * kEthanolKjPerMol + (1 - x) * kWaterKjPerMol;
-    const double gramsPerMol = x * kEthanolGramsPerMol + (1 - x) * kWaterGramsPerMol;
+    const double kjPerMol = alcoholometry::MolarHeatOfVaporization(x);
+    const double gramsPerMol = x * kEthanolGramsPerMole + (1 - x) * kWaterGramsPerMole;
     const double percent = alcoholometry::PercentByVolumeOfMoles(x).value;
     return {
         .percentByVolume = percent,

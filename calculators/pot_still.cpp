@@ -13,10 +13,8 @@ namespace {
 
 using alcoholometry::Refusal;
 
-// Molar masses, g/mol (IUPAC standard atomic weights), as the equilibrium
-// model counts them.
-constexpr double kEthanolGrams = 46.069;
-constexpr double kWaterGrams = 18.015;
+using alcoholometry::kEthanolGramsPerMole;
+using alcoholometry::kWaterGramsPerMole;
 constexpr double kSecondsPerMinute = 60;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kGramsPerKg = 1000;
@@ -33,12 +31,6 @@ constexpr BoxRange kHeaterWatts{"мощность ТЭНа", 100, 100000, Unit::
 constexpr BoxRange kEfficiency{"КПД", 1, 100, Unit::Percent};
 constexpr BoxRange kStopPercent{"крепость остановки", 0.1, 100, Unit::PercentByVolume};
 
-// A mixture's molar heat of vaporization, kJ/mol, at a mole fraction of
-// ethanol `y`.
-double KjPerMol(double y) {
-    return y * kEthanolKjPerMol + (1 - y) * kWaterKjPerMol;
-}
-
 // The pot's liquid at one node of the run.
 struct Node {
     double x = 0;           // mole fraction of ethanol in the pot
@@ -50,7 +42,7 @@ struct Node {
 
 // Litres of absolute alcohol in `ethanolMoles`, at 20 °C.
 double AlcoholLitres(double ethanolMoles, double ethanolKgPerLitre) {
-    return ethanolMoles * kEthanolGrams / kGramsPerKg / ethanolKgPerLitre;
+    return ethanolMoles * kEthanolGramsPerMole / kGramsPerKg / ethanolKgPerLitre;
 }
 
 }  // namespace
@@ -77,8 +69,8 @@ PotStillRun RunPotStill(double litres, double percent, double usefulWatts, doubl
     run.startAlcoholLitres = litres * percent / 100;
     const double ethanolKg = run.startAlcoholLitres * ethanolKgPerLitre;
     const double waterKg = ethanolKg * (1 - massFraction.value) / massFraction.value;
-    const double ethanolMoles = ethanolKg * kGramsPerKg / kEthanolGrams;
-    const double startMoles = ethanolMoles + waterKg * kGramsPerKg / kWaterGrams;
+    const double ethanolMoles = ethanolKg * kGramsPerKg / kEthanolGramsPerMole;
+    const double startMoles = ethanolMoles + waterKg * kGramsPerKg / kWaterGramsPerMole;
     const double x0 = ethanolMoles / startMoles;
 
     const auto spout = [](double y) { return alcoholometry::PercentByVolumeOfMoles(y).value; };
@@ -90,7 +82,8 @@ PotStillRun RunPotStill(double litres, double percent, double usefulWatts, doubl
     run.start = {0, 0, spout(first.vapourMoleFraction), first.celsius};
     {
         const double y = first.vapourMoleFraction;
-        const double molesPerSecond = usefulWatts / (KjPerMol(y) * kJoulesPerKj);
+        const double molesPerSecond =
+            usefulWatts / (alcoholometry::MolarHeatOfVaporization(y) * kJoulesPerKj);
         run.startLitresPerHour = AlcoholLitres(molesPerSecond * y, ethanolKgPerLitre) /
                                  (run.start.spoutPercent / 100) * kSecondsPerHour;
     }
@@ -157,8 +150,9 @@ PotStillRun RunPotStill(double litres, double percent, double usefulWatts, doubl
         const double nextSlope = x / (e.vapourMoleFraction - x);
         const double moles = node.moles * std::exp((slope + nextSlope) / 2 * step);
         const double kilojoules =
-            node.kilojoules +
-            (KjPerMol(node.y) + KjPerMol(e.vapourMoleFraction)) / 2 * (node.moles - moles);
+            node.kilojoules + (alcoholometry::MolarHeatOfVaporization(node.y) +
+                               alcoholometry::MolarHeatOfVaporization(e.vapourMoleFraction)) /
+                                  2 * (node.moles - moles);
         node = {x, e.vapourMoleFraction, e.celsius, moles, kilojoules};
         slope = nextSlope;
         nodes.push_back(node);
@@ -171,7 +165,8 @@ PotStillRun RunPotStill(double litres, double percent, double usefulWatts, doubl
         const double waterOut = (startMoles - n.moles) - ethanolOut;
         const double alcohol = AlcoholLitres(ethanolOut, ethanolKgPerLitre);
         const double outMassFraction =
-            ethanolOut * kEthanolGrams / (ethanolOut * kEthanolGrams + waterOut * kWaterGrams);
+            ethanolOut * kEthanolGramsPerMole /
+            (ethanolOut * kEthanolGramsPerMole + waterOut * kWaterGramsPerMole);
         const alcoholometry::Figure strength = alcoholometry::PercentByVolume(outMassFraction);
         const double collected =
             strength.ok() && strength.value > 0 ? alcohol / (strength.value / 100) : 0;

@@ -52,12 +52,6 @@ inline constexpr int kRunSteps = 60;
 // The pressure the run is counted at: a pot still's, open to the air.
 inline constexpr double kRunMmHg = 760;
 
-// The molar heats of vaporization of ethanol and of water at their boiling
-// points, kJ/mol (CRC Handbook of Chemistry and Physics, «Enthalpy of
-// vaporization»); a mixture's is the mole-weighted mean of the two.
-inline constexpr double kEthanolKjPerMol = 38.56;
-inline constexpr double kWaterKjPerMol = 40.65;
-
 // The run of `litres` of `percent` (% vol at 20 °C, below the azeotrope's) on
 // `usefulWatts` of heat, until the spout falls to `stopPercent`.
 [[nodiscard]] PotStillRun RunPotStill(double litres, double percent, double usefulWatts,
