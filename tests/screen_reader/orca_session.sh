@@ -61,7 +61,7 @@ done
 
 # Accessibility on, as a desktop switches it on before anything starts.
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2> /dev/null || true
-/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)'
+start_accessibility_bus
 for property in IsEnabled ScreenReaderEnabled; do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \

@@ -22,8 +22,8 @@ trap cleanup EXIT
 source "$(dirname "$0")/display.sh"
 start_display_and_bus "$work"
 pids+=("$XVFB_PID")
-# Touching the registry starts the accessibility bus; then switch it on.
-/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)'
+# The accessibility bus and its registry; then switch it on.
+start_accessibility_bus
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true > /dev/null
