@@ -153,8 +153,12 @@ double Strength(double moleFraction) {
     return alcoholometry::PercentByVolumeOfMoles(moleFraction).value;
 }
 
+// Appended rather than "+" + text: MinGW's g++ 12 warns falsely (-Wrestrict)
+// on a literal prepended to a temporary string at -O3.
 std::string Signed(double value, int decimals, Language language) {
-    return (value >= 0 ? "+" : "") + Fixed(value, decimals, language);
+    std::string text = value >= 0 ? "+" : "";
+    text += Fixed(value, decimals, language);
+    return text;
 }
 
 // Each published row against the model: the liquid that boils at the row's
