@@ -66,11 +66,18 @@ tidy: configure
 test-plain: build-tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# gcc 12's sanitizer runtime takes a dynamic TLS block that happens to start 16
+# bytes into a page for an old glibc's header and reads a bogus range from it:
+# the leak checker's tracer then dies at exit with signal 11, though no test
+# failed (google/sanitizers#1322; fixed in gcc 14). Whether a block lands there
+# depends on the machine's libraries, so the interception is off.
+SANITIZE_ASAN_OPTIONS = intercept_tls_get_addr=0
+
 test-sanitize: deps-test
 	@cmake -S . -B $(SANITIZE_BUILD) -DDISTCALC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 		-DBUILD_TESTING=ON -DDISTCALC_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ASAN_OPTIONS=$(SANITIZE_ASAN_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
 fuzz-build: deps-test
 	@cmake -S . -B $(FUZZ_BUILD) -DDISTCALC_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
