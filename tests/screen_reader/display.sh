@@ -18,23 +18,28 @@ start_display_and_bus() {
     export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 }
 
-# Touching the registry starts the accessibility bus and its registry; on a
-# loaded machine the registry can take seconds to claim its name, and a
-# program started before that never shows on the bus. So wait (up to a
-# minute) until the name has an owner on the accessibility bus.
+# The accessibility bus starts when its address is asked for, and its
+# registry when something asks the bus for it; on a loaded machine the
+# registry can take seconds to claim its name, and a program started before
+# that never shows on the bus. So ask for both until the registry has claimed
+# its name (a start already under way is not started twice), for at most two
+# minutes, and say what was seen if it never does.
 start_accessibility_bus() {
-    /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' 2> /dev/null || true
-    local address=""
-    for _ in $(seq 600); do
+    local address="" started="" owner="" deadline=$((SECONDS + 120))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress 2> /dev/null | tr -d ' ')" || true
-        if [ -n "$address" ] && dbus-send --bus="$address" --print-reply=literal \
-            --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-            string:org.a11y.atspi.Registry 2> /dev/null | grep -q true; then
-            return 0
+            org.a11y.Bus.GetAddress 2>&1 | tr -d ' ')" || true
+        if [ -n "$address" ] && [ "${address#unix:}" != "$address" ]; then
+            started="$(dbus-send --bus="$address" --reply-timeout=20000 --print-reply=literal \
+                --dest=org.freedesktop.DBus / org.freedesktop.DBus.StartServiceByName \
+                string:org.a11y.atspi.Registry uint32:0 2>&1)" || true
+            owner="$(dbus-send --bus="$address" --print-reply=literal --dest=org.freedesktop.DBus / \
+                org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>&1)" || true
+            case "$owner" in *true*) return 0 ;; esac
         fi
         sleep 0.1
     done
-    echo "the accessibility registry did not start"
+    echo "the accessibility registry did not start (bus: ${address:-none};" \
+        "start: ${started:-not asked}; owner: ${owner:-not asked})"
     return 1
 }
