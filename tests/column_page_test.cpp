@@ -15,15 +15,10 @@ namespace {
 
 const char* const kColumn = "column";
 
-struct Edit {
-    const char* box;
-    const char* keys;
-};
-
 struct Case {
     const char* tag;
     const char* separator;
-    std::vector<Edit> edits;
+    std::vector<BoxEdit> edits;
     std::vector<Shown> answers;
 };
 
@@ -110,9 +105,7 @@ class ColumnPageTest : public QObject {
         const Case& c = Cases()[std::size_t(index)];
         WindowFixture f(QString::fromLatin1(c.separator));
         f.openPage(kColumn);
-        for (const Edit& edit : c.edits) {
-            f.typeOver(edit.box, QString::fromUtf8(edit.keys));
-        }
+        f.typeOver(c.edits);
         CheckAnswers(f, c.answers);
         QCOMPARE(f.beeps, 0);
     }

@@ -18,16 +18,11 @@ const char* const kSugarWash = "sugar-wash";
 const char* const kFermentation = "fermentation";
 const char* const kHeating = "heating";
 
-struct Edit {
-    const char* box;
-    const char* keys;
-};
-
 struct Case {
     const char* tag;
     const char* page;
     const char* separator;
-    std::vector<Edit> edits;
+    std::vector<BoxEdit> edits;
     std::vector<Shown> answers;
 };
 
@@ -254,9 +249,7 @@ class DistillationPagesTest : public QObject {
         const Case& c = Cases()[std::size_t(index)];
         WindowFixture f(QString::fromLatin1(c.separator));
         f.openPage(c.page);
-        for (const Edit& edit : c.edits) {
-            f.typeOver(edit.box, QString::fromUtf8(edit.keys));
-        }
+        f.typeOver(c.edits);
         CheckAnswers(f, c.answers);
         QCOMPARE(f.beeps, 0);
     }

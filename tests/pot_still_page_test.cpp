@@ -15,15 +15,10 @@ namespace {
 
 const char* const kPage = "pot-still";
 
-struct Edit {
-    const char* box;
-    const char* keys;
-};
-
 struct Case {
     const char* tag;
     const char* separator;
-    std::vector<Edit> edits;
+    std::vector<BoxEdit> edits;
     const char* start;  // lblRunStart's caption, or nullptr where it is hidden
     const char* end;    // lblRunEnd's
     bool chart;         // the chart is shown
@@ -106,9 +101,7 @@ class PotStillPageTest : public QObject {
         const Case& c = Cases()[std::size_t(index)];
         WindowFixture f(QString::fromLatin1(c.separator));
         f.openPage(kPage);
-        for (const Edit& edit : c.edits) {
-            f.typeOver(edit.box, QString::fromUtf8(edit.keys));
-        }
+        f.typeOver(c.edits);
         CheckAnswer(f, "lblRunStart", c.start);
         CheckAnswer(f, "lblRunEnd", c.end);
         auto* chart = f.find<form::LineChart>("picRunChart");

@@ -31,6 +31,12 @@ void WindowFixture::typeOver(const char* box, const QString& keys) {
     }
 }
 
+void WindowFixture::typeOver(const std::vector<BoxEdit>& edits) {
+    for (const BoxEdit& edit : edits) {
+        typeOver(edit.box, QString::fromUtf8(edit.keys));
+    }
+}
+
 void WindowFixture::pasteOver(const char* box, const QString& text) {
     auto* edit = find<QLineEdit>(box);
     QGuiApplication::clipboard()->setText(text);

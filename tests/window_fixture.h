@@ -9,6 +9,12 @@
 
 #include "app/main_window.h"
 
+// Keys typed over one box's whole text, a row in a test's table of edits.
+struct BoxEdit {
+    const char* box;
+    const char* keys;  // UTF-8; empty clears the box
+};
+
 // The real window with a chosen decimal separator and a beep counter, so tests
 // neither depend on the machine's regional settings nor make a sound.
 struct WindowFixture {
@@ -27,6 +33,8 @@ struct WindowFixture {
     void openPage(const char* key);
     // Replaces a box's whole text by typing, as a user selecting it and typing over.
     void typeOver(const char* box, const QString& keys);
+    // Types each edit in turn.
+    void typeOver(const std::vector<BoxEdit>& edits);
     // Replaces a box's whole text by pasting it over a selection: one change.
     void pasteOver(const char* box, const QString& text);
     void clickPicture(const char* name, Qt::MouseButton button = Qt::LeftButton);
